@@ -1,0 +1,6 @@
+// The subcommands of qrx09-tool; each takes the arguments after its name.
+#pragma once
+
+int tool_play(int argc, char** argv);
+int tool_sample(int argc, char** argv);
+int tool_check(int argc, char** argv);

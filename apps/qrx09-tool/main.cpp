@@ -1,0 +1,37 @@
+// qrx09-tool: the reader without a display, and tools for the content file.
+#include "commands.h"
+#include "platform/headless/script.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void usage(std::FILE* out) {
+    std::fprintf(out,
+                 "usage: qrx09-tool COMMAND ...\n"
+                 "  play SCRIPT [--raw-console] [--no-mouse] [--adapter N]\n"
+                 "      runs the reader in the current directory on a screen in memory, with\n"
+                 "      keys and the mouse from SCRIPT; its exit status and console output are\n"
+                 "      the reader's\n"
+                 "  sample DIR\n"
+                 "      writes DIR/qrx#09.exe, a complete sample issue\n"
+                 "  check FILE\n"
+                 "      checks a content file's layout, pictures and texts\n\n%s",
+                 headless::script_help);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
+        usage(argc < 2 ? stderr : stdout);
+        return argc < 2 ? 2 : 0;
+    }
+    if (!std::strcmp(argv[1], "play")) return tool_play(argc - 2, argv + 2);
+    if (!std::strcmp(argv[1], "sample")) return tool_sample(argc - 2, argv + 2);
+    if (!std::strcmp(argv[1], "check")) return tool_check(argc - 2, argv + 2);
+    std::fprintf(stderr, "qrx09-tool: unknown command '%s'\n", argv[1]);
+    usage(stderr);
+    return 2;
+}

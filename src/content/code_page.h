@@ -1,0 +1,28 @@
+// The code page: code page 437 with nine positions changed for Hungarian, and the
+// byte values that texts and titles use as markup.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr uint8_t byte_tab = 0x09;
+constexpr uint8_t byte_line_feed = 0x0A;
+constexpr uint8_t byte_carriage_return = 0x0D;
+constexpr uint8_t byte_end_of_file = 0x1A;
+constexpr uint8_t byte_hidden_marker = 0xEE;
+constexpr uint8_t byte_page_break = 0xEF;
+constexpr uint8_t byte_end_of_list = 0xEF;
+constexpr uint8_t byte_highlight_on = 0xF4;
+constexpr uint8_t byte_highlight_off = 0xF5;
+constexpr uint8_t byte_picture_reference = 0xF9;
+
+// The character a byte shows (0x01..0x1F and 0x7F as their code page 437 symbols).
+char32_t code_page_to_unicode(uint8_t byte);
+// The byte of a character, or -1 when the code page has none. Bytes 0x00..0x1F and 0x7F map to
+// themselves; U+00A7 maps to 0x15, the plain section sign.
+int code_page_from_unicode(char32_t character);
+
+// Whole strings. Control bytes pass through as themselves in both directions. from_utf8
+// returns false (and stops) at a character the code page lacks or at malformed UTF-8.
+std::string code_page_to_utf8(std::string_view bytes);
+bool code_page_from_utf8(std::string_view utf8, std::string* bytes, std::string* error = nullptr);

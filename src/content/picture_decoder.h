@@ -1,0 +1,9 @@
+#pragma once
+#include <cstdint>
+
+// Reads one PCX picture from the content file and draws it at (left, top), or centred when
+// centre is 1. Values at or below threshold are protected: see the decoder for the rules.
+// With palette_flag 1 the picture's colours are loaded into entries 6..255 after drawing.
+void show_picture(const char* file_name, uint32_t position, int16_t left, int16_t top,
+                  int16_t palette_flag, int16_t threshold, int16_t remap, int16_t number,
+                  int16_t centre);

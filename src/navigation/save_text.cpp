@@ -1,0 +1,4 @@
+// Placeholder until saving is built.
+#include "navigation/save_text.h"
+
+void save_text(const uint8_t*, uint16_t) {}

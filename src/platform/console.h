@@ -1,0 +1,10 @@
+// The text console. The system writes bytes of its code page; by default they reach standard
+// output as UTF-8, in raw mode unchanged with every line feed written as CR LF.
+#pragma once
+#include <cstdint>
+
+void console_put_byte(uint8_t byte);
+// Writes a zero-terminated string and flushes, so the text is visible at once.
+void console_write(const char* text);
+void console_flush();
+void console_set_raw(bool raw);

@@ -1,0 +1,74 @@
+#include "platform/dir_search.h"
+
+#include <cctype>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+
+namespace {
+
+// DOS-style wildcard match, letter case ignored: '*' any run, '?' any one character.
+bool wildcard_match(const char* pattern, const char* name) {
+    if (*pattern == '\0') return *name == '\0';
+    if (*pattern == '*') {
+        for (const char* n = name;; ++n) {
+            if (wildcard_match(pattern + 1, n)) return true;
+            if (*n == '\0') return false;
+        }
+    }
+    if (*name == '\0') return false;
+    if (*pattern != '?' && std::tolower(static_cast<unsigned char>(*pattern)) !=
+                               std::tolower(static_cast<unsigned char>(*name)))
+        return false;
+    return wildcard_match(pattern + 1, name + 1);
+}
+
+struct search_state {
+    DIR* dir;
+    char pattern[256];
+    uint8_t attributes;
+};
+
+bool advance(dir_search_record* record) {
+    auto* state = static_cast<search_state*>(record->handle);
+    if (!state) return false;
+    while (dirent* entry = readdir(state->dir)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.') continue; // hidden entries, and . and ..
+        if (!wildcard_match(state->pattern, name)) continue;
+        struct stat info;
+        if (stat(name, &info) != 0) continue;
+        bool wanted = (S_ISDIR(info.st_mode) && (state->attributes & attribute_directory)) ||
+                      (S_ISREG(info.st_mode) && (state->attributes & attribute_archive));
+        if (!wanted) continue;
+        std::strncpy(record->name, name, sizeof record->name - 1);
+        record->name[sizeof record->name - 1] = '\0';
+        return true;
+    }
+    dir_search_close(record);
+    return false;
+}
+
+} // namespace
+
+bool dir_find_first(const char* pattern, uint8_t attributes, dir_search_record* record) {
+    record->handle = nullptr;
+    DIR* dir = opendir(".");
+    if (!dir) return false;
+    auto* state = new search_state{dir, {}, attributes};
+    std::strncpy(state->pattern, pattern, sizeof state->pattern - 1);
+    record->handle = state;
+    return advance(record);
+}
+
+bool dir_find_next(dir_search_record* record) {
+    return advance(record);
+}
+
+void dir_search_close(dir_search_record* record) {
+    auto* state = static_cast<search_state*>(record->handle);
+    if (!state) return;
+    closedir(state->dir);
+    delete state;
+    record->handle = nullptr;
+}

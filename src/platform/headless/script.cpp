@@ -1,0 +1,122 @@
+#include "platform/headless/script.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace headless {
+
+const char* const script_help =
+    "SCRIPT holds one command a line; blank lines and lines starting with # are skipped.\n"
+    "  key K            one key press: a printable character (key s, key ;) or one of Enter,\n"
+    "                   Esc, Tab, Backspace, Space, F1..F12, Home, End, PgUp, PgDn, Up, Down,\n"
+    "                   Left, Right, Ins, Del\n"
+    "  move X Y         the mouse moves to (X, Y), limited to the range the reader set\n"
+    "  down left|right  a button is pressed where the mouse is\n"
+    "  up left|right    a button is released\n"
+    "  click X Y [left|right]   move, press and release (left by default)\n"
+    "  shot FILE.png    the screen as shown, once the reader waits for input again\n"
+    "  dump FILE        the screen raw: 307200 indices, then 768 palette bytes (6-bit)\n";
+
+namespace {
+
+struct named_key {
+    const char* name;
+    uint8_t first, second;
+};
+
+const named_key named_keys[] = {
+    {"Enter", 13, 0}, {"Esc", 27, 0},   {"Tab", 9, 0},   {"Backspace", 8, 0}, {"Space", 32, 0},
+    {"F1", 0, 59},    {"F2", 0, 60},    {"F3", 0, 61},   {"F4", 0, 62},       {"F5", 0, 63},
+    {"F6", 0, 64},    {"F7", 0, 65},    {"F8", 0, 66},   {"F9", 0, 67},       {"F10", 0, 68},
+    {"F11", 0, 133},  {"F12", 0, 134},  {"Home", 0, 71}, {"Up", 0, 72},       {"PgUp", 0, 73},
+    {"Left", 0, 75},  {"Right", 0, 77}, {"End", 0, 79},  {"Down", 0, 80},     {"PgDn", 0, 81},
+    {"Ins", 0, 82},   {"Del", 0, 83},
+};
+
+bool parse_number(const std::string& word, int16_t* value) {
+    if (word.empty() || word.size() > 6) return false;
+    char* end = nullptr;
+    long v = std::strtol(word.c_str(), &end, 10);
+    if (*end != '\0' || v < -32768 || v > 32767) return false;
+    *value = static_cast<int16_t>(v);
+    return true;
+}
+
+bool parse_button(const std::string& word, int16_t* button) {
+    if (word == "left") return *button = 0, true;
+    if (word == "right") return *button = 1, true;
+    return false;
+}
+
+} // namespace
+
+bool parse_script(std::string_view text, std::vector<script_line>* lines, std::string* error) {
+    lines->clear();
+    std::istringstream in{std::string(text)};
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        std::istringstream words(raw);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty() || w[0][0] == '#') continue;
+        auto fail = [&](const std::string& why) {
+            *error = "line " + std::to_string(number) + ": " + why + ": " + raw;
+            return false;
+        };
+        script_line line{};
+        line.line_number = number;
+        const std::string& cmd = w[0];
+        if (cmd == "key") {
+            if (w.size() != 2) return fail("key takes one key");
+            line.kind = script_line::key;
+            if (w[1].size() == 1 && w[1][0] > 32 && w[1][0] < 127) {
+                line.key_bytes[0] = static_cast<uint8_t>(w[1][0]);
+                line.key_length = 1;
+            } else {
+                const named_key* found = nullptr;
+                for (const auto& k : named_keys)
+                    if (w[1] == k.name) found = &k;
+                if (!found) return fail("unknown key '" + w[1] + "'");
+                line.key_bytes[0] = found->first;
+                line.key_bytes[1] = found->second;
+                line.key_length = found->first == 0 ? 2 : 1;
+            }
+            lines->push_back(line);
+        } else if (cmd == "move" || cmd == "click") {
+            bool click = cmd == "click";
+            if (w.size() != 3 && !(click && w.size() == 4))
+                return fail(cmd + " takes X and Y" + (click ? " and an optional button" : ""));
+            if (!parse_number(w[1], &line.x) || !parse_number(w[2], &line.y))
+                return fail("X and Y must be whole numbers");
+            line.kind = script_line::move;
+            lines->push_back(line);
+            if (click) {
+                line.button = 0;
+                if (w.size() == 4 && !parse_button(w[3], &line.button))
+                    return fail("the button is left or right");
+                line.kind = script_line::down;
+                lines->push_back(line);
+                line.kind = script_line::up;
+                lines->push_back(line);
+            }
+        } else if (cmd == "down" || cmd == "up") {
+            if (w.size() != 2 || !parse_button(w[1], &line.button))
+                return fail(cmd + " takes left or right");
+            line.kind = cmd == "down" ? script_line::down : script_line::up;
+            lines->push_back(line);
+        } else if (cmd == "shot" || cmd == "dump") {
+            if (w.size() != 2) return fail(cmd + " takes one file name");
+            line.kind = cmd == "shot" ? script_line::shot : script_line::dump;
+            line.path = w[1];
+            lines->push_back(line);
+        } else {
+            return fail("unknown command '" + cmd + "'");
+        }
+    }
+    return true;
+}
+
+} // namespace headless

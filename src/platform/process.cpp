@@ -1,0 +1,8 @@
+#include "platform/process.h"
+
+#include "platform/console.h"
+
+void end_program(int status) {
+    console_flush();
+    throw program_end{status};
+}

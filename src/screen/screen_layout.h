@@ -1,0 +1,34 @@
+// The fixed regions of the screen inside the frame picture. Rectangles include both corners.
+#pragma once
+#include <cstdint>
+
+struct screen_rect {
+    int16_t x1, y1, x2, y2;
+};
+
+constexpr screen_rect work_area{15, 40, 623, 438};
+constexpr screen_rect title_field{202, 10, 465, 24};
+constexpr screen_rect title_box{199, 9, 466, 24};
+constexpr screen_rect frame_interior{7, 36, 631, 438};
+constexpr screen_rect page_number_box{298, 453, 340, 468};
+
+// Bottom-bar button icons as the frame picture draws them.
+constexpr screen_rect back_button{12, 447, 31, 466};
+constexpr screen_rect next_button{80, 447, 99, 466};
+constexpr screen_rect index_button{151, 446, 171, 467};
+constexpr screen_rect save_button{462, 447, 482, 467};
+constexpr screen_rect quit_button{560, 445, 580, 466};
+
+// Where the page counter stands: "/" at (316,453), the total from x 324, the current page
+// ending at x 315, digits on y 454.
+constexpr int16_t counter_slash_x = 316;
+constexpr int16_t counter_slash_y = 453;
+constexpr int16_t counter_total_x = 324;
+constexpr int16_t counter_current_end_x = 316; // the current page's digits end just left of it
+constexpr int16_t counter_digits_y = 454;
+
+// Pointer regions: the bars always show the plain arrow, the side edges the page-turn arrows.
+constexpr int16_t top_bar_bottom = 30;   // y < 30 is the top bar region
+constexpr int16_t bottom_bar_top = 440;  // y >= 440 is the bottom bar region
+constexpr int16_t left_edge_right = 5;   // x <= 5 is the left edge
+constexpr int16_t right_edge_left = 624; // x >= 624 is the right edge
