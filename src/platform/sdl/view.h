@@ -1,0 +1,44 @@
+// Where the 640x480 screen sits in the window: the opening scale, the 4:3 picture between black
+// bars, and window positions back to screen coordinates. Free of SDL, so it can be tested alone.
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace sdl_backend {
+
+struct view_rect {
+    int x, y, w, h;
+};
+
+// The largest whole multiple of 640x480 within 90% of the desktop, at least 1.
+constexpr int opening_scale(int desktop_w, int desktop_h) {
+    int k = std::min(desktop_w * 9 / 10 / 640, desktop_h * 9 / 10 / 480);
+    return std::max(k, 1);
+}
+
+// The largest 4:3 rectangle in an output of out_w x out_h pixels, centred.
+constexpr view_rect fit_screen(int out_w, int out_h) {
+    out_w = std::max(out_w, 4);
+    out_h = std::max(out_h, 3);
+    int w = out_w, h = out_h;
+    if (out_w * 3 > out_h * 4)
+        w = out_h * 4 / 3;
+    else
+        h = out_w * 3 / 4;
+    return {(out_w - w) / 2, (out_h - h) / 2, w, h};
+}
+
+// A window position (in window units, win_w x win_h, which may differ from the output's
+// pixels on HiDPI displays) as screen coordinates 0..639, 0..479.
+inline void window_to_screen(int wx, int wy, int win_w, int win_h, int out_w, int out_h,
+                             int16_t* sx, int16_t* sy) {
+    view_rect v = fit_screen(out_w, out_h);
+    double px = (wx + 0.5) * out_w / std::max(win_w, 1) - v.x;
+    double py = (wy + 0.5) * out_h / std::max(win_h, 1) - v.y;
+    double x = std::floor(px * 640 / v.w), y = std::floor(py * 480 / v.h);
+    *sx = static_cast<int16_t>(std::clamp(x, 0.0, 639.0));
+    *sy = static_cast<int16_t>(std::clamp(y, 0.0, 479.0));
+}
+
+} // namespace sdl_backend

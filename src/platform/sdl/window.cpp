@@ -1,0 +1,291 @@
+// The window: opening and closing it, showing the screen through the palette, and taking
+// SDL's events.
+#include "platform/sdl/window.h"
+
+#include "platform/process.h"
+#include "platform/sdl/keys.h"
+#include "platform/sdl/view.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace sdl_backend {
+
+namespace {
+
+// How long a press holds back later events when nothing asks the mouse driver for it.
+constexpr uint64_t press_hold_ms = 250;
+
+// Scancodes are USB usage codes; the key table relies on that.
+static_assert(SDL_SCANCODE_F1 == 58 && SDL_SCANCODE_F12 == 69 && SDL_SCANCODE_UP == 82 &&
+              SDL_SCANCODE_INSERT == 73 && SDL_SCANCODE_KP_1 == 89 &&
+              SDL_SCANCODE_KP_PERIOD == 99 && SDL_SCANCODE_RETURN == 40 &&
+              SDL_SCANCODE_KP_ENTER == 88 && SDL_SCANCODE_RETURN2 == 158);
+
+void push_key(uint8_t byte) {
+    state().pending.push_back({input_event::key, byte, 0, 0, 0});
+}
+
+void to_screen(int wx, int wy, int16_t* sx, int16_t* sy) {
+    auto& s = state();
+    int win_w = 640, win_h = 480, out_w = 640, out_h = 480;
+    SDL_GetWindowSize(s.window, &win_w, &win_h);
+    if (SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h) != 0) out_w = win_w, out_h = win_h;
+    window_to_screen(wx, wy, win_w, win_h, out_w, out_h, sx, sy);
+}
+
+void toggle_full_screen() {
+    auto& s = state();
+    bool full = SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    s.dirty = true;
+}
+
+void key_down(const SDL_KeyboardEvent& e) {
+    SDL_Keymod mod = static_cast<SDL_Keymod>(e.keysym.mod);
+    bool enter =
+        e.keysym.scancode == SDL_SCANCODE_RETURN || e.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+    if (enter && (mod & KMOD_ALT)) {
+        if (!e.repeat) toggle_full_screen();
+        return;
+    }
+    // Ctrl and a letter are the control codes 1..26 (AltGr, which some systems report as
+    // Ctrl+Alt, is left to the text it types).
+    bool ctrl = (mod & KMOD_CTRL) && !(mod & KMOD_RALT);
+    if (ctrl && e.keysym.sym >= SDLK_a && e.keysym.sym <= SDLK_z) {
+        push_key(static_cast<uint8_t>(e.keysym.sym - SDLK_a + 1));
+        return;
+    }
+    uint8_t bytes[2];
+    int n = key_bytes(e.keysym.scancode, (mod & KMOD_NUM) != 0, bytes);
+    for (int i = 0; i < n; ++i) push_key(bytes[i]);
+}
+
+void text_input(const SDL_TextInputEvent& e) {
+    SDL_Keymod mod = SDL_GetModState();
+    if ((mod & KMOD_LALT) || ((mod & KMOD_CTRL) && !(mod & KMOD_RALT))) return;
+    for (char c : text_bytes(e.text)) push_key(static_cast<uint8_t>(c));
+}
+
+void handle(const SDL_Event& e) {
+    auto& s = state();
+    switch (e.type) {
+    case SDL_QUIT:
+        s.closing = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) s.closing = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            s.dirty = true;
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_TARGETS_RESET:
+        s.dirty = true;
+        break;
+    case SDL_KEYDOWN:
+        if (s.window) key_down(e.key);
+        break;
+    case SDL_TEXTINPUT:
+        if (s.window) text_input(e.text);
+        break;
+    case SDL_MOUSEMOTION:
+        if (s.window) {
+            input_event m{input_event::motion, 0, 0, 0, 0};
+            to_screen(e.motion.x, e.motion.y, &m.x, &m.y);
+            s.pending.push_back(m);
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (s.window &&
+            (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT)) {
+            input_event b{e.type == SDL_MOUSEBUTTONDOWN ? input_event::button_down
+                                                        : input_event::button_up,
+                          0, 0, 0, e.button.button == SDL_BUTTON_LEFT ? 0 : 1};
+            to_screen(e.button.x, e.button.y, &b.x, &b.y);
+            s.pending.push_back(b);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void apply(const input_event& e) {
+    auto& s = state();
+    switch (e.kind) {
+    case input_event::key:
+        s.keys.push_back(e.key_byte);
+        break;
+    case input_event::motion:
+        s.raw_x = e.x;
+        s.raw_y = e.y;
+        break;
+    case input_event::button_down:
+        s.raw_x = e.x;
+        s.raw_y = e.y;
+        s.buttons |= static_cast<int16_t>(1 << e.button);
+        s.press_unsampled = true;
+        s.press_ms = now_ms();
+        break;
+    case input_event::button_up:
+        s.raw_x = e.x;
+        s.raw_y = e.y;
+        if (s.buttons & (1 << e.button)) ++s.releases[e.button];
+        s.buttons &= static_cast<int16_t>(~(1 << e.button));
+        break;
+    }
+    ++s.generation;
+}
+
+void present() {
+    auto& s = state();
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i) {
+        uint32_t rgb = 0;
+        for (int c = 0; c < 3; ++c) {
+            uint8_t v = s.palette[i * 3 + c];
+            rgb = (rgb << 8) | static_cast<uint8_t>((v << 2) | (v >> 4));
+        }
+        colours[i] = 0xFF000000u | rgb;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(s.texture, nullptr, &pixels, &pitch) == 0) {
+        for (int y = 0; y < 480; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+            const uint8_t* src = s.frame + y * 640;
+            for (int x = 0; x < 640; ++x) row[x] = colours[src[x]];
+        }
+        SDL_UnlockTexture(s.texture);
+    }
+    int out_w = 640, out_h = 480;
+    SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
+    view_rect v = fit_screen(out_w, out_h);
+    SDL_Rect dst{v.x, v.y, v.w, v.h};
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderCopy(s.renderer, s.texture, nullptr, &dst);
+    SDL_RenderPresent(s.renderer);
+    s.dirty = false;
+    uint64_t now = now_ms();
+    if (s.report_first_frame) {
+        std::fprintf(stderr, "qrx09: first frame shown %llu ms after the window was mapped\n",
+                     static_cast<unsigned long long>(now - s.mapped_ms));
+        s.report_first_frame = false;
+    }
+    s.last_present_ms = now;
+}
+
+uint32_t until_present_due() {
+    auto& s = state();
+    uint64_t since = now_ms() - s.last_present_ms;
+    return since >= s.frame_interval_ms ? 0 : static_cast<uint32_t>(s.frame_interval_ms - since);
+}
+
+} // namespace
+
+backend_state& state() {
+    static backend_state s;
+    return s;
+}
+
+uint64_t now_ms() {
+    return SDL_GetTicks64();
+}
+
+void pump_events() {
+    auto& s = state();
+    if (!s.video_up) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+}
+
+void apply_pending(bool past_press) {
+    auto& s = state();
+    while (!s.pending.empty()) {
+        if (s.press_unsampled && !past_press && now_ms() - s.press_ms < press_hold_ms) return;
+        input_event e = s.pending.front();
+        s.pending.pop_front();
+        apply(e);
+    }
+}
+
+void present_if_due() {
+    auto& s = state();
+    if (s.window && s.dirty && until_present_due() == 0) present();
+}
+
+void wait_for_events(uint32_t ms) {
+    auto& s = state();
+    if (!s.video_up) {
+        SDL_Delay(ms);
+        return;
+    }
+    if (s.window && s.dirty) ms = std::min(ms, until_present_due());
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) handle(e);
+    pump_events();
+    present_if_due();
+}
+
+void throw_if_closing() {
+    if (state().closing) throw close_requested{};
+}
+
+bool open_window() {
+    auto& s = state();
+    SDL_Rect desk{0, 0, 640, 480};
+    if (SDL_GetDisplayUsableBounds(0, &desk) != 0) SDL_GetDisplayBounds(0, &desk);
+    int k = opening_scale(desk.w, desk.h);
+    s.window = SDL_CreateWindow(
+        "Valtorin #09", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, 480 * k,
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (s.window) {
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    }
+    if (s.renderer)
+        s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_STREAMING, 640, 480);
+    if (!s.texture) {
+        std::fprintf(stderr, "qrx09: cannot open the window: %s\n", SDL_GetError());
+        close_window();
+        return false;
+    }
+    SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
+    SDL_SetWindowMinimumSize(s.window, 320, 240);
+    SDL_DisplayMode mode;
+    int refresh = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
+    s.frame_interval_ms = refresh > 0 ? static_cast<uint32_t>(1000 / refresh) : 16;
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_ShowWindow(s.window);
+    SDL_StartTextInput();
+    s.mapped_ms = now_ms();
+    s.last_present_ms = s.mapped_ms - s.frame_interval_ms;
+    const char* report = std::getenv("QRX09_REPORT_FIRST_FRAME");
+    s.report_first_frame = report && *report && *report != '0';
+    s.closing = false;
+    s.dirty = true;
+    return true;
+}
+
+void close_window() {
+    auto& s = state();
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.window) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(s.window);
+    }
+    s.texture = nullptr;
+    s.renderer = nullptr;
+    s.window = nullptr;
+    s.pending.clear();
+    s.keys.clear();
+    s.closing = false;
+    SDL_ShowCursor(SDL_ENABLE);
+}
+
+} // namespace sdl_backend

@@ -1,0 +1,65 @@
+#include "platform/sdl/keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<int> bytes_of(int usb, bool num_lock) {
+    uint8_t out[2] = {0xFF, 0xFF};
+    int n = sdl_backend::key_bytes(usb, num_lock, out);
+    return std::vector<int>(out, out + n);
+}
+
+TEST(SdlKeys, UsbCodesBecomeTheConsolesBytes) {
+    struct case_type {
+        const char* key;
+        int usb;
+        std::vector<int> bytes;
+    };
+    const case_type cases[] = {
+        {"F1", 58, {0, 59}},      {"F10", 67, {0, 68}},
+        {"F11", 68, {0, 133}},    {"F12", 69, {0, 134}},
+        {"Ins", 73, {0, 82}},     {"Home", 74, {0, 71}},
+        {"PgUp", 75, {0, 73}},    {"Del", 76, {0, 83}},
+        {"End", 77, {0, 79}},     {"PgDn", 78, {0, 81}},
+        {"Right", 79, {0, 77}},   {"Left", 80, {0, 75}},
+        {"Down", 81, {0, 80}},    {"Up", 82, {0, 72}},
+        {"Enter", 40, {13}},      {"keypad Enter", 88, {13}},
+        {"Esc", 41, {27}},        {"Backspace", 42, {8}},
+        {"Tab", 43, {9}},         {"A (typed as text)", 4, {}},
+        {"Space (text)", 44, {}}, {"Shift", 225, {}},
+        {"Num Lock", 83, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(bytes_of(c.usb, true), c.bytes) << c.key;
+}
+
+TEST(SdlKeys, KeypadIsExtendedOnlyWithNumLockOff) {
+    const std::pair<int, int> keypad[] = {{89, 79}, {90, 80}, {91, 81}, {92, 75}, {94, 77},
+                                          {95, 71}, {96, 72}, {97, 73}, {98, 82}, {99, 83}};
+    for (auto [usb, pc] : keypad) {
+        EXPECT_EQ(bytes_of(usb, false), (std::vector<int>{0, pc})) << usb;
+        EXPECT_TRUE(bytes_of(usb, true).empty()) << usb; // digits come as text
+    }
+    EXPECT_TRUE(bytes_of(93, false).empty()); // keypad 5 has no extended code
+}
+
+TEST(SdlKeys, TextBecomesCodePageBytes) {
+    using sdl_backend::text_bytes;
+    EXPECT_EQ(text_bytes("Ss;7 "), "Ss;7 ");
+    EXPECT_EQ(text_bytes("\xC3\xA1\xC3\xA9"), "\xA0\x82"); // á é
+    EXPECT_EQ(text_bytes("\xE2\x82\xAC"
+                         "a"),
+              "a"); // the euro sign has no byte
+    EXPECT_EQ(text_bytes("\xF0\x9F\x98\x80"
+                         "b"),
+              "b"); // nor has an emoji
+    EXPECT_EQ(text_bytes("\xC3"
+                         "c\x80"),
+              "c");                                    // malformed bytes give nothing
+    EXPECT_EQ(text_bytes(std::string("\0d", 2)), "d"); // no byte 0, which starts a key pair
+}
+
+} // namespace
