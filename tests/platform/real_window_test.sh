@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# The reader in a real window under Xvfb, driven with xdotool, against the headless runner:
+# after every step of the same input the window must show exactly the pixels of
+# `qrx09-tool play`'s shot, and closing the window must end the reader as the runner ends.
+set -uo pipefail
+
+fail() {
+    echo "real_window_test: $*" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool import convert compare cmp timeout; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (install xvfb, xdotool, imagemagick)"
+done
+[ -x /usr/bin/python3 ] || fail "/usr/bin/python3 is missing"
+: "${QRX09_BUILD_DIR:?}" "${QRX09_TOOL:?}" "${QRX09_SAMPLE_DIR:?}"
+reader=$QRX09_BUILD_DIR/qrx09
+[ -x "$reader" ] || fail "no reader at $reader"
+
+work=$(mktemp -d)
+xvfb_pid="" reader_pid=""
+cleanup() {
+    [ -n "$reader_pid" ] && kill "$reader_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    if [ "${keep_work:-0}" = 1 ]; then
+        echo "real_window_test: files kept in $work" >&2
+    else
+        rm -rf "$work"
+    fi
+}
+trap cleanup EXIT
+
+# Both readers run on their own copy of the issue, so files they write do not meet.
+for side in window headless; do
+    mkdir -p "$work/$side"
+    for f in "$QRX09_SAMPLE_DIR"/*; do
+        case "$f" in *.stamp) ;; *) [ -f "$f" ] && cp "$f" "$work/$side/" ;; esac
+    done
+done
+
+# Every step is one line of the headless script's input; the window gets the same input
+# through xdotool. Clicks are left out while the reader does not yet ask the mouse for them
+# (a press that nothing samples holds the headless run forever, so the probe is bounded).
+steps=("move 320 240" "key Down" "key Up" "key Enter" "key Right" "key M" "click 85 455"
+    "key ;" "key Esc" "move 300 200" "key Left" "click 62 300" "move 630 250")
+printf 'click 60 150\nkey Down\n' >"$work/probe.txt"
+if ! (cd "$work/headless" && timeout 15 "$QRX09_TOOL" play "$work/probe.txt" >/dev/null 2>&1); then
+    echo "real_window_test: the reader does not answer clicks yet; leaving them out"
+    kept=()
+    for s in "${steps[@]}"; do [[ $s == click* ]] || kept+=("$s"); done
+    steps=("${kept[@]}")
+fi
+
+# The runner takes a shot once the reader has asked for input a few times without getting any;
+# right after a key that can come before the poller has drawn the pointer again. Two moves to
+# where the mouse already is change nothing on either side and let the pointer be drawn first.
+: >"$work/script.txt"
+mx=320 my=240
+for i in "${!steps[@]}"; do
+    set -- ${steps[$i]}
+    if [ "$1" = move ] || [ "$1" = click ]; then
+        mx=$(($2 > 630 ? 630 : $2)) my=$(($3 > 460 ? 460 : $3))
+    fi
+    printf '%s\nmove %d %d\nmove %d %d\nshot %s/expected_%d.png\n' "${steps[$i]}" \
+        "$mx" "$my" "$mx" "$my" "$work" "$i" >>"$work/script.txt"
+done
+(cd "$work/headless" && timeout 120 "$QRX09_TOOL" play "$work/script.txt" \
+    >"$work/headless_stdout" 2>"$work/headless_stderr")
+headless_status=$?
+[ $headless_status -eq 0 ] || fail "qrx09-tool play ended with $headless_status: $(cat "$work/headless_stderr")"
+for i in "${!steps[@]}"; do
+    [ -f "$work/expected_$i.png" ] || fail "the headless run ended before step $i (${steps[$i]})"
+done
+
+# A small screen makes 1x the largest fit, so the window shows the screen pixel for pixel.
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 5>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -n1 "$work/display")
+
+(cd "$work/window" && unset WAYLAND_DISPLAY && SDL_VIDEODRIVER=x11 \
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    exec "$reader" >"$work/window_stdout" 2>"$work/window_stderr" </dev/null) &
+reader_pid=$!
+
+window=""
+for _ in $(seq 200); do
+    window=$(xdotool search --name '^Valtorin #09$' 2>/dev/null | head -n1)
+    [ -n "$window" ] && break
+    kill -0 "$reader_pid" 2>/dev/null || break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window appeared: $(cat "$work/window_stderr")"
+size=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
+[ "$size" = 640x480 ] || fail "the window is $size, not 640x480"
+xdotool windowfocus "$window"
+
+send() {
+    set -- $1
+    case "$1" in
+    move) xdotool mousemove --window "$window" "$2" "$3" ;;
+    click) xdotool mousemove --window "$window" "$2" "$3" mousedown 1 mouseup 1 ;;
+    key)
+        case "$2" in
+        Down | Up | Left | Right | Home | End) xdotool key "$2" ;;
+        Esc) xdotool key Escape ;;
+        Enter) xdotool key Return ;;
+        *) xdotool type -- "$2" ;;
+        esac
+        ;;
+    esac
+}
+
+# Waits until the window shows the expected picture; the reader draws in its own time.
+matches() {
+    local expected=$1 shot=$2
+    convert "$expected" -depth 8 "rgb:$work/expected.rgb" || return 1
+    for _ in $(seq 100); do
+        import -window "$window" -depth 8 "rgb:$work/shown.rgb" 2>/dev/null &&
+            cmp -s "$work/expected.rgb" "$work/shown.rgb" && return 0
+        kill -0 "$reader_pid" 2>/dev/null || return 1
+        sleep 0.2
+    done
+    import -window "$window" "$shot" 2>/dev/null
+    return 1
+}
+
+for i in "${!steps[@]}"; do
+    send "${steps[$i]}"
+    if ! matches "$work/expected_$i.png" "$work/shown_$i.png"; then
+        keep_work=1
+        differing=$(compare -metric AE "$work/expected_$i.png" "$work/shown_$i.png" null: 2>&1)
+        fail "after step $i (${steps[$i]}) the window differs from the headless shot" \
+            "in $differing pixels: $work/shown_$i.png against $work/expected_$i.png"
+    fi
+done
+
+# Closing the window as a window manager does: WM_DELETE_WINDOW.
+/usr/bin/python3 - "$window" <<'EOF' || fail "could not ask the window to close"
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                         ctypes.c_void_p]
+x.XFlush.argtypes = x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("l", ctypes.c_long * 5)]
+
+class Event(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit(1)
+window = int(sys.argv[1])
+event = Event()
+event.xclient.type = 33  # ClientMessage
+event.xclient.window = window
+event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.xclient.format = 32
+event.xclient.l[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+x.XCloseDisplay(display)
+EOF
+
+for _ in $(seq 200); do
+    kill -0 "$reader_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$reader_pid" 2>/dev/null && fail "the reader did not end when its window was closed"
+wait "$reader_pid"
+status=$?
+reader_pid=""
+[ $status -eq 0 ] || fail "the reader ended with $status: $(cat "$work/window_stderr")"
+cmp -s "$work/headless_stdout" "$work/window_stdout" ||
+    fail "the console output differs from the headless run's"
+echo "real_window_test: ${#steps[@]} steps shown alike, closed in order"
