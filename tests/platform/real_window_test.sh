@@ -19,9 +19,18 @@ reader=$QRX09_BUILD_DIR/qrx09
 
 work=$(mktemp -d)
 xvfb_pid="" reader_pid=""
+# The reader goes before its X server, so it never outlives the test.
+stop() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 50); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -9 "$1" 2>/dev/null
+}
 cleanup() {
-    [ -n "$reader_pid" ] && kill "$reader_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    [ -n "$reader_pid" ] && stop "$reader_pid"
+    [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
     if [ "${keep_work:-0}" = 1 ]; then
         echo "real_window_test: files kept in $work" >&2
     else

@@ -11,9 +11,13 @@
 using sdl_backend::state;
 
 namespace {
-void shut_down() {
-    sdl_backend::close_window();
-    SDL_Quit();
+// SDL falls back to drivers that show nothing when no display is there; those count only
+// when asked for by name (tests run on the dummy driver).
+bool shows_nothing(const char* driver) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool asked_for = asked && driver && std::strstr(asked, driver);
+    return driver && !asked_for &&
+           (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"));
 }
 } // namespace
 
@@ -24,13 +28,17 @@ int16_t identify_adapter() {
         std::fprintf(stderr, "qrx09: no display: %s\n", SDL_GetError());
         return 0;
     }
-    if (SDL_GetNumVideoDisplays() < 1) {
-        std::fprintf(stderr, "qrx09: no display: %s\n", SDL_GetError());
+    const char* reason = nullptr;
+    if (shows_nothing(SDL_GetCurrentVideoDriver()))
+        reason = "none found (is DISPLAY or WAYLAND_DISPLAY set?)";
+    else if (SDL_GetNumVideoDisplays() < 1)
+        reason = SDL_GetError();
+    if (reason) {
+        std::fprintf(stderr, "qrx09: no display: %s\n", reason);
         SDL_Quit();
         return 0;
     }
     s.video_up = true;
-    std::atexit(shut_down);
     return 16;
 }
 

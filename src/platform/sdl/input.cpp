@@ -13,7 +13,7 @@ using sdl_backend::state;
 
 namespace {
 
-constexpr uint32_t idle_wait_ms = 10;
+constexpr uint32_t idle_wait_ms = 30;
 
 enum query_kind { query_key, query_state, query_release, query_kinds };
 uint64_t seen_generation[query_kinds] = {~0ull, ~0ull, ~0ull};

@@ -4,6 +4,7 @@
 
 #include "platform/process.h"
 #include "platform/sdl/keys.h"
+#include "platform/sdl/shut_down.h"
 #include "platform/sdl/view.h"
 
 #include <cstdio>
@@ -289,3 +290,9 @@ void close_window() {
 }
 
 } // namespace sdl_backend
+
+void sdl_backend::shut_down() {
+    close_window();
+    if (state().video_up) SDL_Quit();
+    state().video_up = false;
+}
