@@ -24,6 +24,8 @@ bool shows_nothing(const char* driver) {
 int16_t identify_adapter() {
     auto& s = state();
     if (s.video_up) return 16;
+    // A reader left open on a page is an idle desktop: the screen saver may come.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "qrx09: no display: %s\n", SDL_GetError());
         return 0;
