@@ -23,6 +23,8 @@ int tool_sample(int argc, char** argv) {
     for (const std::string& note : notes)
         std::fprintf(stderr, "qrx09-tool sample: %s\n", note.c_str());
 
+    std::error_code ignored;
+    std::filesystem::create_directories(argv[0], ignored);
     std::filesystem::path path = std::filesystem::path(argv[0]) / content_file_name;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(file.data()),
