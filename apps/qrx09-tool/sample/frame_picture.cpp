@@ -52,6 +52,15 @@ struct canvas {
         }
         return x;
     }
+    // Lettering in two tones: the top rows in one colour, from font row split on in another.
+    void two_tone_text(int x, int y, const char* s, int scale, uint8_t upper, uint8_t lower,
+                       int split) {
+        text(x, y, s, scale, upper);
+        for (int yy = y + split * scale; yy < y + 7 * scale; ++yy)
+            for (int xx = x; xx < x + static_cast<int>(std::strlen(s)) * 6 * scale; ++xx)
+                if (image->pixels[static_cast<size_t>(yy) * width + xx] == upper)
+                    put(xx, yy, lower);
+    }
     // Lettering with a shadow one pixel down and right.
     void raised_text(int x, int y, const char* s, int scale, uint8_t colour, uint8_t shadow) {
         text(x + 1, y + 1, s, scale, shadow);
@@ -77,9 +86,11 @@ const char* const help_mark[8] = {
 void draw_top_bar(canvas& c) {
     c.box(0, 0, width - 1, 30, teal);
     c.box(0, 0, width - 1, 0, grey_blue);
-    c.raised_text(14, 8, "VALTORIN", 2, yellow, black);
-    c.raised_text(122, 8, "#09", 2, grey_blue, black);
-    c.box(14, 27, 156, 27, black);
+    c.text(15, 9, "VALTORIN #09", 2, black);
+    c.two_tone_text(14, 8, "VALTORIN", 2, yellow, grey_blue, 4);
+    c.text(122, 8, "#09", 2, grey_blue);
+    c.box(14, 26, 157, 26, yellow);
+    c.box(15, 27, 158, 27, black);
     c.bitmap(193, 2, help_mark, 8);
     c.box(199, 9, 466, 24, black);
     c.bitmap(188, 12, owl, 10);
