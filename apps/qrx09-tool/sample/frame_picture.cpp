@@ -127,10 +127,27 @@ void draw_arrow(canvas& c, int tip_x, int mid_y, int dir, uint8_t colour) {
     c.box(lo, mid_y - 2, hi, mid_y + 2, colour);
 }
 
-// A symbol embossed on a button face: colour 2 below and right, colour 0 on top.
-void draw_letter_symbol(canvas& c, int x1, int y1, int x2, int y2, const char* letter) {
-    int x = (x1 + x2 + 2) / 2 - 5, y = (y1 + y2 + 2) / 2 - 7;
-    c.raised_text(x, y, letter, 2, black, yellow);
+// The bold letters on the Index, Save and Quit buttons, 10 x 12.
+const char* const symbol_m[12] = {
+    "00......00", "000....000", "0000..0000", "00.0000.00", "00..00..00", "00......00",
+    "00......00", "00......00", "00......00", "00......00", "00......00", "00......00",
+};
+const char* const symbol_i[12] = {
+    "....00....", "....00....", "..........", "...000....", "....00....", "....00....",
+    "....00....", "....00....", "....00....", "....00....", "....00....", "...0000...",
+};
+const char* const symbol_q[12] = {
+    "..000000..", ".00....00.", "00......00", "00......00", "00......00", "00......00",
+    "00......00", "00..00..00", "00...0000.", ".00...000.", "..0000.00.", ".......00.",
+};
+
+// A symbol embossed on a button face: colour 2 one pixel down and right, colour 0 on top.
+void draw_symbol(canvas& c, int x1, int y1, int x2, int y2, const char* const* rows) {
+    int x = (x1 + x2 + 2) / 2 - 5, y = (y1 + y2 + 2) / 2 - 6;
+    for (int r = 0; r < 12; ++r)
+        for (int k = 0; k < 10; ++k)
+            if (rows[r][k] == '0') c.put(x + k + 1, y + r + 1, yellow);
+    c.bitmap(x, y, rows, 12);
 }
 
 void draw_bottom_bar(canvas& c) {
@@ -145,11 +162,11 @@ void draw_bottom_bar(canvas& c) {
     draw_arrow(c, 94, 456, -1, black);
 
     draw_button(c, 151, 446, 171, 467, "Index");
-    draw_letter_symbol(c, 151, 446, 171, 467, "M");
+    draw_symbol(c, 151, 446, 171, 467, symbol_m);
     draw_button(c, 462, 447, 482, 467, "Save");
-    draw_letter_symbol(c, 462, 447, 482, 467, "i");
+    draw_symbol(c, 462, 447, 482, 467, symbol_i);
     draw_button(c, 560, 445, 580, 466, "Quit");
-    draw_letter_symbol(c, 560, 445, 580, 466, "Q");
+    draw_symbol(c, 560, 445, 580, 466, symbol_q);
 
     // The page-number box, sunk into the bar.
     c.outline(297, 452, 341, 469, grey_blue);
