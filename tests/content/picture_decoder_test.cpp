@@ -177,10 +177,8 @@ TEST_F(PictureDecoder, AHugeHeaderStopsAtTheBottomOfTheScreenWithTheScreenFilled
 struct ShowPicture : PictureDecoder {
     scoped_directory dir;
     // Picture 4 of the table is 10749 bytes long: the fixture is padded to that size.
-    static std::string table_sized(std::string pcx) {
-        std::string padded = pcx.substr(0, pcx.size() - 768);
-        padded.resize(picture_table.size[4] - 768, '\xC0');
-        return padded + pcx.substr(pcx.size() - 768);
+    static std::string table_sized(const std::string& pcx) {
+        return pcx_padded(pcx, picture_table.size[4]);
     }
 };
 

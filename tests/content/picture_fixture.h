@@ -27,3 +27,10 @@ inline std::string pcx_file(uint16_t bytes_per_line, uint16_t height,
         }
     return file + palette;
 }
+
+// A PCX file padded to `size` bytes in front of its palette, as a table entry of that size.
+inline std::string pcx_padded(const std::string& pcx, size_t size) {
+    std::string padded = pcx.substr(0, pcx.size() - 768);
+    padded.resize(size - 768, '\xC0'); // runs of 0: read as codes, they draw nothing
+    return padded + pcx.substr(pcx.size() - 768);
+}
