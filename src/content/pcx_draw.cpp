@@ -40,12 +40,15 @@ struct picture_decoding {
         return top + static_cast<int64_t>(row) >= screen_height;
     }
 
+    // The visible part of a run's stretch on one row, as one line of pixels: the pixels that a
+    // put_pixel for each would set, in a fraction of the calls.
     void draw_run(uint8_t value, uint32_t column, uint32_t row, uint32_t count) const {
         if (!row_visible(row)) return;
         int32_t first = std::max<int32_t>(0, left + static_cast<int32_t>(column));
         int32_t end = std::min<int32_t>(screen_width, left + static_cast<int32_t>(column + count));
         auto y = static_cast<int16_t>(top + static_cast<int32_t>(row));
-        for (int32_t x = first; x < end; ++x) put_pixel(1, value, static_cast<int16_t>(x), y);
+        if (first < end)
+            fill_box(1, value, static_cast<int16_t>(first), y, static_cast<int16_t>(end - 1), y);
     }
 
     void draw_single(uint8_t value, uint32_t column, uint32_t row) const {
