@@ -4,33 +4,13 @@
 #include "content/content_file.h"
 #include "sample/frame_picture.h"
 #include "sample/pcx_encoder.h"
+#include "sample/pictures.h"
 #include "sample/program_image.h"
 #include "sample/sample_texts.h"
 #include "sample/text_source.h"
 
 #include <algorithm>
 #include <cstring>
-
-#if __has_include("sample/pictures.h")
-#include "sample/pictures.h"
-#else
-// Until the sample's own pictures exist: a grey ramp of each picture's drawn size.
-static pcx_image draw_sample_picture(int number) {
-    pcx_image image{};
-    image.bytes_per_line = picture_drawn_size[number].width;
-    image.height = picture_drawn_size[number].height;
-    bool padded = number <= 5 || number == 7 || number == 8;
-    image.pixel_width = static_cast<uint16_t>(image.bytes_per_line - (padded ? 1 : 0));
-    image.pixels.resize(size_t{image.bytes_per_line} * image.height);
-    for (size_t i = 0; i < image.pixels.size(); ++i)
-        image.pixels[i] = static_cast<uint8_t>(
-            6 + (i % image.bytes_per_line + i / image.bytes_per_line) / 8 % 100);
-    for (int e = 0; e < 256; ++e)
-        for (int k = 0; k < 3; ++k) image.palette[3 * e + k] = static_cast<uint8_t>(e * 2);
-    return image;
-}
-#endif
-
 namespace {
 
 constexpr int line_cells = 76;
