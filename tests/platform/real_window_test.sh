@@ -192,6 +192,8 @@ wait "$reader_pid"
 status=$?
 reader_pid=""
 [ $status -eq 0 ] || fail "the reader ended with $status: $(cat "$work/window_stderr")"
-cmp -s "$work/headless_stdout" "$work/window_stdout" ||
+if ! cmp -s "$work/headless_stdout" "$work/window_stdout"; then
+    keep_work=1
     fail "the console output differs from the headless run's"
+fi
 echo "real_window_test: ${#steps[@]} steps shown alike, closed in order"

@@ -1,4 +1,5 @@
 // The graphics kit on the window: the screen lives in memory and is shown by the waits.
+#include "platform/console.h"
 #include "platform/process.h"
 #include "platform/sdl/window.h"
 #include "screen/graphics_kit.h"
@@ -56,6 +57,7 @@ int16_t set_mode_640x480() {
 
 void restore_text_mode() {
     sdl_backend::close_window();
+    console_text_screen();
 }
 
 void put_pixel(int16_t mode, int16_t colour, int16_t x, int16_t y) {
