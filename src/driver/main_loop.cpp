@@ -6,14 +6,13 @@
 #include "content/picture_decoder.h"
 #include "driver/startup.h"
 #include "navigation/article_viewer.h"
+#include "navigation/content_text.h"
 #include "navigation/menu.h"
-#include "platform/file_lookup.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
 #include "screen/screen_layout.h"
 #include "screen/text_renderer.h"
 
-#include <cstdio>
 #include <cstring>
 
 uint8_t text_buffer[text_buffer_size];
@@ -35,31 +34,10 @@ void draw_title(const char* title) {
     draw_text(title, static_cast<int16_t>(334 - 4 * length), 10, colour_grey_blue, colour_black, 0);
 }
 
-// The content file cannot be opened: the picture decoder's own way out (text mode, its two
-// messages, status 0). Should the file be back by now, the position past its end draws nothing.
-void content_file_missing() {
-    show_picture(content_file_name, 0x7FFF0000u, 0, 0, 0, 0, 0, 0, 0);
-}
-
-// Reads a text into text_buffer. Whatever the file cannot deliver is left zero, so nothing of
-// an earlier text shows. Returns the length the viewer is given.
-uint16_t read_text(uint32_t offset, uint32_t length) {
-    if (length > text_buffer_size - 1) length = text_buffer_size - 1;
-    size_t delivered = 0;
-    std::FILE* file = open_any_case(content_file_name, "rb");
-    if (!file) content_file_missing();
-    if (file) {
-        if (std::fseek(file, static_cast<long>(text_area_base + offset), SEEK_SET) == 0)
-            delivered = std::fread(text_buffer, 1, length, file);
-        std::fclose(file);
-    }
-    std::memset(text_buffer + delivered, 0, length - delivered);
-    return static_cast<uint16_t>(length);
-}
-
 void show_entry(const menu_table& table, int16_t row) {
     draw_title(table.title[row]);
-    uint16_t length = read_text(table.offset[row], table.length[row]);
+    uint16_t length =
+        read_content_text(text_buffer, text_buffer_size, table.offset[row], table.length[row]);
     view_article(text_buffer, length, 15, 40);
     clear_title_field();
 }
