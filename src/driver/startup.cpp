@@ -1,26 +1,111 @@
-// Placeholder start-up: sets the mode and resets the mouse.
 #include "driver/startup.h"
 
+#include "content/content_file.h"
+#include "content/picture_decoder.h"
+#include "driver/exit_screen.h"
+#include "platform/console.h"
+#include "platform/dir_search.h"
+#include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/pause.h"
 #include "platform/process.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
+
+#include <algorithm>
+#include <cstdint>
 
 int16_t save_counter = 0;
 int16_t mouse_present = 0;
 bool graphics_mode_on = false;
 
+namespace {
+
+constexpr const char* adapter_names[20] = {
+    "Acumos AVGA2/3 SuperVGA",
+    "ATI Technologies 18/28/38/68800 SuperVGA",
+    "Ahead V5000 Ver A SuperVGA",
+    "Ahead V5000 Ver B SuperVGA",
+    "Chips and Technologies 82C450/1/2/3/5/6/7 SuperVGA",
+    "Cirrus Logic CL-GD 5xx,6xx,28xx,54xx,62xx SuperVGA",
+    "Everex EV236/6xx Micro Enhancer SuperVGA",
+    "Genoa 61/62/63/64/6600 SuperVGA",
+    "NCR 77C21/22/22E/22E+ SuperVGA",
+    "Oak Technologies OTI-037/67/77/87C SuperVGA",
+    "Paradise/Western Digital PVGA1A,WD90C00/1x/2x/3x SuperVGA",
+    "Realtek RT3106 SuperVGA",
+    "Trident 8800CS,8900B/C/CL/CX,90x0 SuperVGA",
+    "Tseng Labs ET3000-AX/BX/BP SuperVGA",
+    "Tseng Labs ET4000/W32/W32I SuperVGA",
+    "VESA compatible SuperVGA",
+    "Video 7 HT-208/16 SuperVGA",
+    "Avance Logic AL2101 SuperVGA",
+    "MXIC MX68000/10 SuperVGA",
+    "Primus P2000 SuperVGA",
+};
+
+// No super-VGA adapter: say so in English and Hungarian, wait for a key, end in text mode.
+[[noreturn]] void no_adapter_exit() {
+    console_write("Sorry, unable to identify video card or it's not a SuperVGA video adapter.\n");
+    console_write("press a key...\n\n");
+    console_write("Magyarul: Boccs, de a vide\xA2k\xA0rty\xA0"
+                  "d nem t\xA0mogatja az SVGA "
+                  "szabv\xA0nyt, ez\x82rt az\n\xA3js\xA0g nem fog elindulni rajta!\n");
+    console_write("Nyomj meg egy gombot...");
+    key_read();
+    end_program(0);
+}
+
+// The number of a saved text's name, "QRX#9_" + digits + '.': 0 when anything but digits stands
+// there (no save makes such a name), and at most INT16_MAX however long the number is.
+int16_t save_file_number(const char* name) {
+    const char* p = name + 6;
+    if (*p == '.') return 0;
+    int32_t number = 0;
+    for (; *p && *p != '.'; ++p) {
+        if (*p < '0' || *p > '9') return 0;
+        number = std::min<int32_t>(INT16_MAX, number * 10 + (*p - '0'));
+    }
+    return static_cast<int16_t>(number);
+}
+
+} // namespace
+
 int16_t scan_save_files() {
-    return 1;
+    int16_t highest = 0;
+    dir_search_record record;
+    for (bool more =
+             dir_find_first("QRX#9_*.TXT", attribute_directory | attribute_archive, &record);
+         more; more = dir_find_next(&record)) {
+        int16_t number = save_file_number(record.name);
+        if (number > highest) highest = number;
+    }
+    return highest < INT16_MAX ? static_cast<int16_t>(highest + 1) : INT16_MAX;
 }
 
 void start_up() {
+    graphics_mode_on = false;
     save_counter = scan_save_files();
-    identify_adapter();
+
+    int16_t adapter = identify_adapter();
+    if (adapter < 1 || adapter > 20) no_adapter_exit();
+    console_write(adapter_names[adapter - 1]);
+    console_write(" card founded!");
+    pause_ms(300);
+
     set_mode_640x480();
     graphics_mode_on = true;
     blank_palette();
+    try {
+        show_picture(content_file_name, picture_area_base + picture_table.offset[0], 0, 0, 1, 0, 0,
+                     0, 0);
+    } catch (const program_end&) {
+        // Without the content file the decoder has gone back to text mode and ends the run.
+        graphics_mode_on = false;
+        throw;
+    }
     set_ui_palette();
+
     mouse_present = mouse_reset(nullptr);
     mouse_set_x_range(0, 630);
     mouse_set_y_range(0, 460);
@@ -29,5 +114,7 @@ void start_up() {
 void farewell_exit() {
     restore_text_mode();
     graphics_mode_on = false;
+    for (uint8_t byte : exit_screen) console_put_byte(byte);
+    console_flush();
     end_program(0);
 }

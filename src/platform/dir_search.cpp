@@ -1,6 +1,7 @@
 #include "platform/dir_search.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -41,8 +42,7 @@ bool advance(dir_search_record* record) {
         bool wanted = (S_ISDIR(info.st_mode) && (state->attributes & attribute_directory)) ||
                       (S_ISREG(info.st_mode) && (state->attributes & attribute_archive));
         if (!wanted) continue;
-        std::strncpy(record->name, name, sizeof record->name - 1);
-        record->name[sizeof record->name - 1] = '\0';
+        std::snprintf(record->name, sizeof record->name, "%s", name);
         return true;
     }
     dir_search_close(record);
@@ -56,7 +56,7 @@ bool dir_find_first(const char* pattern, uint8_t attributes, dir_search_record* 
     DIR* dir = opendir(".");
     if (!dir) return false;
     auto* state = new search_state{dir, {}, attributes};
-    std::strncpy(state->pattern, pattern, sizeof state->pattern - 1);
+    std::snprintf(state->pattern, sizeof state->pattern, "%s", pattern);
     record->handle = state;
     return advance(record);
 }

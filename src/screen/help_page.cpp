@@ -1,10 +1,26 @@
-// Placeholder until the help page is built.
 #include "screen/help_page.h"
 
+#include "content/code_page.h"
 #include "screen/input_poller.h"
-
-const uint8_t help_text[help_text_size] = {};
+#include "screen/palette.h"
+#include "screen/text_renderer.h"
 
 void show_help() {
+    clear_work_area();
+    int16_t x = 15, y = 43;
+    int16_t colour = colour_grey_blue;
+    for (uint8_t byte : help_text) {
+        if (byte == byte_highlight_on) {
+            colour = colour_yellow;
+        } else if (byte == byte_highlight_off) {
+            colour = colour_grey_blue;
+        } else if (byte == byte_line_feed) {
+            x = 15;
+            y = static_cast<int16_t>(y + 16);
+        } else {
+            draw_glyph(byte, x, y, colour, -1);
+            x = static_cast<int16_t>(x + 8);
+        }
+    }
     poll_input();
 }

@@ -1,19 +1,114 @@
-// Placeholder until the input poller is built: keys only.
 #include "screen/input_poller.h"
 
+#include "driver/startup.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "screen/graphics_kit.h"
+#include "screen/palette.h"
+#include "screen/screen_layout.h"
 
 int16_t click_x = 0;
 int16_t click_y = 0;
-const uint16_t shape_arrow[10][16] = {};
-const uint16_t shape_pressed[10][16] = {};
-const uint16_t shape_right[10][16] = {};
-const uint16_t shape_left[10][16] = {};
+
+namespace {
+
+constexpr int16_t shape_rows = 10;
+constexpr int16_t shape_columns = 16;
+
+// The pixels under the pointer's cell and where they were taken from.
+struct pointer_background {
+    uint8_t pixels[shape_rows][shape_columns];
+    int16_t x, y;
+};
+
+void save_background(pointer_background& saved, int16_t x, int16_t y) {
+    for (int16_t r = 0; r < shape_rows; ++r)
+        for (int16_t k = 0; k < shape_columns; ++k)
+            saved.pixels[r][k] = static_cast<uint8_t>(
+                get_pixel(static_cast<int16_t>(x + k), static_cast<int16_t>(y + r)));
+    saved.x = x;
+    saved.y = y;
+}
+
+void restore_background(const pointer_background& saved) {
+    for (int16_t r = 0; r < shape_rows; ++r)
+        for (int16_t k = 0; k < shape_columns; ++k)
+            put_pixel(1, saved.pixels[r][k], static_cast<int16_t>(saved.x + k),
+                      static_cast<int16_t>(saved.y + r));
+}
+
+void draw_shape(const uint16_t (&shape)[shape_rows][shape_columns], int16_t x, int16_t y) {
+    for (int16_t r = 0; r < shape_rows; ++r)
+        for (int16_t k = 0; k < shape_columns; ++k)
+            if (shape[r][k])
+                put_pixel(1, colour_yellow, static_cast<int16_t>(x + k),
+                          static_cast<int16_t>(y + r));
+}
+
+// The edge arrows cover the row y = 30 too: a press there lands in the page-turn zones.
+const uint16_t (&shape_at(int16_t x, int16_t y))[shape_rows][shape_columns] {
+    bool beside_work_area = y >= top_bar_bottom && y < bottom_bar_top;
+    if (beside_work_area && x >= right_edge_left) return shape_right;
+    if (beside_work_area && x <= left_edge_right) return shape_left;
+    return shape_arrow;
+}
+
+// Waits until the held buttons are released. With both buttons down both releases are
+// awaited, so that no release is left counted for a later press.
+void wait_for_release(int16_t buttons) {
+    bool left = buttons & 1, right = buttons & 2;
+    while (left || right) {
+        if (left && mouse_release_count(0) != 0) left = false;
+        if (right && mouse_release_count(1) != 0) right = false;
+    }
+}
+
+} // namespace
 
 int16_t poll_input() {
-    if (!key_waiting()) return 0;
-    uint8_t code = key_read();
-    if (code == 0) code = key_read();
-    click_x = click_y = 0;
-    return code;
+    pointer_background saved{};
+    bool drawn = false;
+    int16_t x = 0, y = 0, buttons = 0;
+    bool key = false;
+    while (!(key = key_waiting()) && buttons == 0 && mouse_present != 0) {
+        mouse_get_state(&x, &y, &buttons);
+        if (buttons != 0) {
+            if (drawn) restore_background(saved);
+            drawn = false;
+            save_background(saved, x, y);
+            if (x > 3 && x < right_edge_left) {
+                draw_shape(shape_pressed, x, y);
+                drawn = true;
+            }
+            wait_for_release(buttons);
+        } else if ((!drawn || x != saved.x || y != saved.y) && !key_waiting()) {
+            if (drawn) restore_background(saved);
+            save_background(saved, x, y);
+            draw_shape(shape_at(x, y), x, y);
+            drawn = true;
+        }
+    }
+    if (drawn) restore_background(saved);
+
+    if (key) {
+        uint8_t code = key_read();
+        if (code == 0) code = key_read();
+        click_x = click_y = 0;
+        return code;
+    }
+    if (buttons != 0) {
+        // The click lands on the tip of the shape that x alone selects.
+        if (x <= 18) {
+            click_x = static_cast<int16_t>(x + 1);
+            click_y = static_cast<int16_t>(y + 4);
+        } else if (x <= 621) {
+            click_x = static_cast<int16_t>(x + 2);
+            click_y = static_cast<int16_t>(y + 1);
+        } else {
+            click_x = static_cast<int16_t>(x + 14);
+            click_y = static_cast<int16_t>(y + 4);
+        }
+        return buttons;
+    }
+    return 0;
 }

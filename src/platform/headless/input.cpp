@@ -86,7 +86,10 @@ void input_request(bool blocking_read = false) {
         in.idle_requests = 0;
         return;
     }
-    if (in.next >= in.lines.size() && in.keys.empty()) throw close_requested{};
+    // The reader gets two more requests to finish what the last line started (a press is
+    // only answered after the poller has looked at the keyboard once more).
+    if (in.next >= in.lines.size() && in.keys.empty() && in.idle_requests >= 2)
+        throw close_requested{};
     ++in.idle_requests;
 }
 
