@@ -7,23 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
-
-std::string keys(const std::string& names) {
-    std::istringstream in(names);
-    std::string out;
-    for (std::string k; in >> k;) out += "key " + k + "\n";
-    return out;
-}
-
-std::string click_at(int x, int y, const char* button = "left") {
-    int mx = x <= 19 ? x - 1 : x <= 623 ? x - 2 : std::max(622, x - 14);
-    int my = x <= 19 || x > 623 ? y - 4 : y - 1;
-    return "click " + std::to_string(mx) + " " + std::to_string(my) + " " + button + "\n" +
-           "move 630 0\n";
-}
 
 // The text on the heap with one byte more for the zero the viewer stores; that byte starts
 // as 0xFF so the test sees the store.
@@ -109,7 +93,7 @@ TEST(ArticleViewer, KeysTurnThePagesAndStayInStepWithTheText) {
         {"M P K", 'B'}, // letters share the codes of the cursor keys
         {"O G", 'A'},
         {"Right F1", 'B'},
-        {"End F1 Left", 'B'},
+        {"End F1 x Left", 'B'}, // the help page takes one input
         {"Right i Right", 'C'},
         {"Right x F2 Enter Tab", 'B'},
     };

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
 int16_t main_menu(int16_t start) {
@@ -14,23 +12,6 @@ int16_t main_menu(int16_t start) {
 
 int16_t info_menu(int16_t start) {
     return run_menu(info_table.title, start, 9, 9, 232, 176, 0, 0, 1);
-}
-
-// Script lines for key names separated by blanks.
-std::string keys(const std::string& names) {
-    std::istringstream in(names);
-    std::string out;
-    for (std::string k; in >> k;) out += "key " + k + "\n";
-    return out;
-}
-
-// A click whose position, as the poller reports it, is (x, y): the mouse stands where the
-// pointer's tip for that x lies there.
-std::string click_at(int x, int y, const char* button = "left") {
-    int mx = x <= 19 ? x - 1 : x <= 623 ? x - 2 : std::max(622, x - 14);
-    int my = x <= 19 || x > 623 ? y - 4 : y - 1;
-    return "click " + std::to_string(mx) + " " + std::to_string(my) + " " + button + "\n" +
-           "move 630 0\n"; // then the pointer waits in the top bar, away from what is checked
 }
 
 struct Menu : ::testing::Test {
