@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 std::string dump(const std::string& name) {
@@ -49,6 +51,9 @@ TEST(Reader, TheMainMenuShowsTheTitleHeadlinePictureAndMarkedRow) {
             text_shown(article_table.title[row], 52, 150 + 16 * row, row == 0 ? 2 : 1, d.frame()))
             << row;
     EXPECT_TRUE(counter_shows(d, 1, 1));
+    // Esc in the main menu is the farewell.
+    EXPECT_FALSE(headless::in_graphics_mode());
+    EXPECT_NE(folder.console.find("Good bye!"), std::string::npos);
     // The menu picture at (350,50), in its own colours.
     fresh_screen(false);
     show_picture(content_file_name, picture_area_base + picture_table.offset[5], 350, 50, 1, 4, 0,
@@ -59,9 +64,6 @@ TEST(Reader, TheMainMenuShowsTheTitleHeadlinePictureAndMarkedRow) {
     EXPECT_EQ(differ, 0);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.palette()) + 18, 750),
               std::string(reinterpret_cast<const char*>(headless::palette()) + 18, 750));
-    // Esc in the main menu is the farewell.
-    EXPECT_FALSE(headless::in_graphics_mode());
-    EXPECT_NE(folder.console.find("Good bye!"), std::string::npos);
 }
 
 // Opens every text from its menu row, walks to its last page and back, and saves it on a
@@ -108,6 +110,7 @@ TEST(Reader, EveryTextOpensFromItsMenuAndEveryPageIsReachedThereAndBack) {
     screen_dump main("main.raw");
     EXPECT_TRUE(text_shown(article_table.title[0], 52, 150, 2, main.frame()));
 
+    std::set<int> pictures_seen;
     for (size_t t = 0; t < texts.size(); ++t) {
         const entry& e = entries[t];
         const issue_text& text = texts[t];
@@ -124,13 +127,16 @@ TEST(Reader, EveryTextOpensFromItsMenuAndEveryPageIsReachedThereAndBack) {
             if (has_glyphs) {
                 EXPECT_GT(count_colour(15, 40, 623, 438, 4, d.frame()), 0) << where;
             }
-            for (const picture_on_page& p : pictures_of(text.pages[page - 1]))
+            for (const picture_on_page& p : pictures_of(text.pages[page - 1])) {
                 expect_picture(p, d, where + " page " + std::to_string(page));
+                pictures_seen.insert(p.number);
+            }
         }
         screen_dump back(name + "back.raw");
         screen_dump first(name + "p1.raw");
         EXPECT_TRUE(counter_shows(back, 1, n)) << where;
-        EXPECT_EQ(back.bytes, first.bytes) << where << ": page 1 again";
+        // The colours of a picture stay until the next picture is shown.
+        EXPECT_EQ(first_difference(back, first, false), "") << where << ": page 1 again";
         // Back in the menu, on the row of the text, with the counter showing 1 / 1 alone.
         screen_dump menu(name + "menu.raw");
         int left = e.table == &info_table ? 232 : 52, top = e.table == &info_table ? 176 : 150;
@@ -140,6 +146,8 @@ TEST(Reader, EveryTextOpensFromItsMenuAndEveryPageIsReachedThereAndBack) {
         EXPECT_EQ(count_not_colour(202, 10, 465, 24, 0, menu.frame()) > 0, true);
         EXPECT_EQ(read_file("QRX#9_" + std::to_string(t + 1) + ".txt"), text.saved) << where;
     }
+    // The texts show pictures 1 to 4 and 6 to 10; picture 5 stands beside the main menu.
+    EXPECT_EQ(pictures_seen, (std::set<int>{1, 2, 3, 4, 6, 7, 8, 9, 10}));
 }
 
 size_t longest_text_row() {
@@ -185,7 +193,7 @@ TEST(Reader, PagesTurnWithEveryKeyAndBothMouseButtons) {
         {click_at(470, 456), 2}, // Save
     };
     std::string script;
-    for (int i = 0; i < row; ++i) script += keys("Down");
+    for (int i = 1; i < row; ++i) script += keys("Down"); // from row 0 over the separator
     script += keys("Enter") + dump("start.raw");
     int k = 0;
     for (const step& s : steps) script += s.input + dump("s" + std::to_string(k++) + ".raw");
@@ -207,24 +215,15 @@ TEST(Reader, PagesTurnWithEveryKeyAndBothMouseButtons) {
     EXPECT_EQ(read_file("QRX#9_1.txt"), text.saved);
     screen_dump saved_page("s" + std::to_string(k - 1) + ".raw");
     screen_dump before_save("s" + std::to_string(k - 2) + ".raw");
-    EXPECT_EQ(saved_page.bytes, before_save.bytes);
+    EXPECT_EQ(first_difference(saved_page, before_save), "");
     for (const char* help : {"help1.raw", "help2.raw"}) {
         screen_dump h(help);
         // "Az újság kezelése:" in yellow on the second line, from column 29.
         EXPECT_TRUE(text_shown("Az", 15 + 8 * 29, 59, 2, h.frame())) << help;
         EXPECT_TRUE(counter_shows(h, 2, n)) << help;
     }
-    for (const char* after : {"after1.raw", "after2.raw"}) {
-        screen_dump a(after);
-        EXPECT_TRUE(counter_shows(a, 2, n)) << after;
-        for (int y = 40; y <= 438; ++y)
-            for (int x = 15; x <= 623; ++x)
-                if (a.at(x, y) != saved_page.at(x, y)) {
-                    ADD_FAILURE() << after << ": differs from page 2 at " << x << "," << y;
-                    y = 439;
-                    break;
-                }
-    }
+    for (const char* after : {"after1.raw", "after2.raw"})
+        EXPECT_EQ(first_difference(screen_dump(after), saved_page), "") << after;
     screen_dump menu("menu.raw");
     EXPECT_TRUE(counter_shows(menu, 1, 1));
     EXPECT_TRUE(text_shown(article_table.title[row], 52, 150 + 16 * row, 2, menu.frame()));

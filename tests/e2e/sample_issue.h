@@ -82,6 +82,21 @@ struct screen_dump {
     uint8_t at(int x, int y) const { return pixel_of(frame(), x, y); }
 };
 
+// Where two dumps differ first, and in how many pixels and palette bytes (unless only the
+// screens are compared); "" when they are the same.
+inline std::string first_difference(const screen_dump& a, const screen_dump& b,
+                                    bool with_palette = true) {
+    if (!a.complete() || !b.complete()) return "a dump is missing";
+    int pixels = 0, colours = 0, first = -1;
+    for (int i = 0; i < 640 * 480; ++i)
+        if (a.frame()[i] != b.frame()[i] && pixels++ == 0) first = i;
+    for (int i = 0; i < 768 && with_palette; ++i) colours += a.palette()[i] != b.palette()[i];
+    if (pixels == 0 && colours == 0) return "";
+    return std::to_string(pixels) + " pixels differ, the first at (" + std::to_string(first % 640) +
+           "," + std::to_string(first / 640) + "); " + std::to_string(colours) +
+           " palette bytes differ";
+}
+
 // The sample issue copied into a fresh current directory, where the reader runs.
 struct sample_folder {
     scoped_directory dir;
@@ -100,10 +115,11 @@ struct sample_folder {
     }
 };
 
-// The page counter of a dump shows page "/" total.
+// The page counter of a dump shows page "/" total, with nothing left of the page number inside
+// the page-number box.
 inline bool counter_shows(const screen_dump& d, int page, int total) {
     std::string p = std::to_string(page), t = std::to_string(total);
     return text_shown(p, 316 - 8 * static_cast<int>(p.size()), 454, 3, d.frame()) &&
            text_shown(t, 324, 454, 3, d.frame()) && slash_shown(d.frame()) &&
-           count_colour(292, 454, 315 - 8 * static_cast<int>(p.size()), 467, 3, d.frame()) == 0;
+           count_colour(298, 454, 315 - 8 * static_cast<int>(p.size()), 467, 3, d.frame()) == 0;
 }

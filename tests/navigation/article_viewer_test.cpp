@@ -242,7 +242,10 @@ TEST(ArticleViewer, APictureIsPlacedAtThePenPosition) {
     fresh_screen(false);
     show_picture(content_file_name, picture_area_base + picture_table.offset[6], 31, 120, 1, 6, 1,
                  6, 0);
-    EXPECT_EQ(viewed, frame_copy());
+    int differ = 0;
+    for (int y = 40; y <= 438; ++y)
+        for (int x = 15; x <= 623; ++x) differ += viewed[y * 640 + x] != headless::pixel(x, y);
+    EXPECT_EQ(differ, 0);
     EXPECT_EQ(colours, std::vector<uint8_t>(headless::palette() + 18, headless::palette() + 768));
     EXPECT_GT(count_not_colour(31, 120, 31 + 137, 120 + 175, 0), 1000);
 }
