@@ -14,8 +14,9 @@ void usage(std::FILE* out) {
                  "      runs the reader in the current directory on a screen in memory, with\n"
                  "      keys and the mouse from SCRIPT; its exit status and console output are\n"
                  "      the reader's\n"
-                 "  sample DIR\n"
-                 "      writes DIR/qrx#09.exe, a complete sample issue\n"
+                 "  sample DIR [--texts SOURCE_DIR]\n"
+                 "      writes DIR/qrx#09.exe, a complete sample issue; with --texts, the\n"
+                 "      text sources are read from SOURCE_DIR instead of the built-in ones\n"
                  "  check FILE\n"
                  "      checks a content file's layout, pictures and texts\n\n%s",
                  headless::script_help);

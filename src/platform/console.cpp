@@ -6,6 +6,7 @@
 
 namespace {
 bool raw_mode = false;
+bool at_line_start = true;
 
 void put_utf8(char32_t c) {
     if (c < 0x80) {
@@ -26,6 +27,7 @@ void console_set_raw(bool raw) {
 }
 
 void console_put_byte(uint8_t byte) {
+    at_line_start = byte == byte_line_feed;
     if (raw_mode) {
         // Text-mode output as DOS writes it: a line feed reaches the console as CR LF.
         if (byte == byte_line_feed) std::fputc('\r', stdout);
@@ -46,4 +48,8 @@ void console_write(const char* text) {
 
 void console_flush() {
     std::fflush(stdout);
+}
+
+void console_text_screen() {
+    if (!raw_mode && !at_line_start) console_put_byte(byte_line_feed);
 }

@@ -8,3 +8,6 @@ void console_put_byte(uint8_t byte);
 void console_write(const char* text);
 void console_flush();
 void console_set_raw(bool raw);
+// The screen is back in text mode: in UTF-8 mode the next text starts on a line of its own, as
+// it would on the cleared text screen; raw output stays byte for byte.
+void console_text_screen();

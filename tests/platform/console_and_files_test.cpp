@@ -20,6 +20,20 @@ TEST(Console, WritesTheCodePageAsUtf8OrRawWithDosLineEnds) {
     console_set_raw(false);
 }
 
+TEST(Console, TextScreenStartsOnALineOfItsOwnExceptInRawMode) {
+    testing::internal::CaptureStdout();
+    console_write("card founded!");
+    console_text_screen();
+    console_write("bye\n");
+    console_text_screen();
+    console_set_raw(true);
+    console_write("x");
+    console_text_screen();
+    console_flush();
+    console_set_raw(false);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "card founded!\nbye\nx");
+}
+
 TEST(DirSearch, MatchesFilesAndFoldersIgnoringCaseAndSkipsHiddenOnes) {
     scoped_directory dir;
     for (const char* name : {"QRX#9_7.TXT", "qrx#9_12.txt", ".QRX#9_3.TXT", "QRX#9_1.DOC", "x.txt"})

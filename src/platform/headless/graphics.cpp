@@ -1,4 +1,5 @@
 // The graphics kit on the in-memory screen.
+#include "platform/console.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/machine.h"
 #include "screen/graphics_kit.h"
@@ -71,6 +72,7 @@ int16_t set_mode_640x480() {
 
 void restore_text_mode() {
     machine().graphics_mode = false;
+    console_text_screen();
 }
 
 void put_pixel(int16_t mode, int16_t colour, int16_t x, int16_t y) {
