@@ -28,13 +28,12 @@ std::string sample_file() {
 // The page of the issue that refers to the picture, with one byte behind it as every text has;
 // a full page of text with the reference at its top when no text refers to it.
 std::string page_with_picture(const std::string& file, int picture) {
-    const std::string reference = std::string("\xF9") + char('0' + picture / 10) +
-                                  char('0' + picture % 10);
+    const std::string reference =
+        std::string("\xF9") + char('0' + picture / 10) + char('0' + picture % 10);
     for (const menu_table* table : {&info_table, &article_table})
         for (int row = 0; row < table->rows; ++row) {
             if (table->length[row] == 0) continue;
-            std::string text =
-                file.substr(text_area_base + table->offset[row], table->length[row]);
+            std::string text = file.substr(text_area_base + table->offset[row], table->length[row]);
             size_t at = text.find(reference);
             if (at == std::string::npos) continue;
             size_t start = text.rfind('\xEF', at);
@@ -44,8 +43,7 @@ std::string page_with_picture(const std::string& file, int picture) {
             return text.substr(start, end - start) + "\n";
         }
     std::string page = reference;
-    for (int line = 0; line < 24; ++line)
-        page += std::string(76, line % 2 ? 'a' : 'W') + "\r\n";
+    for (int line = 0; line < 24; ++line) page += std::string(76, line % 2 ? 'a' : 'W') + "\r\n";
     return page + "\n";
 }
 

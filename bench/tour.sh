@@ -8,6 +8,7 @@ build=${1:-}
 if [[ -z $build ]]; then
     for b in "$here/build-bench" "$here/build"; do [[ -x $b/qrx09-tool ]] && build=$b && break; done
 fi
+build=$(cd "$build" && pwd)
 tool=$build/qrx09-tool
 sample=$build/sample-issue/qrx#09.exe
 [[ -x $tool && -f $sample ]] || { echo "tour.sh: build the tool and the sample first" >&2; exit 2; }
