@@ -16,5 +16,5 @@ int16_t apply_click_zones(const click_zone (&zones)[N], int16_t code, int16_t x,
     return code;
 }
 
-// The screen edges reach to the last pointer position and beyond it.
+// The edge zones have no outer limit: "x 624 and above", "x 5 and below".
 constexpr int16_t zone_far = 32767;

@@ -1,6 +1,7 @@
 // The paged menu: one column of titles in the work area, a marked row, keys and clicks.
 #include "navigation/menu.h"
 
+#include "content/code_page.h"
 #include "driver/startup.h"
 #include "navigation/click_zones.h"
 #include "navigation/page_counter.h"
@@ -20,12 +21,12 @@ bool holds(const char* title, uint8_t marker) {
 }
 
 bool selectable(const char* title) {
-    return !holds(title, 0xEE);
+    return !holds(title, byte_hidden_marker);
 }
 
 int16_t last_index(const char* const* entries) {
     int16_t i = 0;
-    while (!holds(entries[i], 0xEF)) ++i;
+    while (!holds(entries[i], byte_end_of_list)) ++i;
     return i;
 }
 
