@@ -25,6 +25,10 @@ void sky(canvas& c, float horizon, uint32_t seed) {
 
 // A clump of foliage: overlapping lobes, dark on the lower right.
 void tree(canvas& c, float cx, float cy, float r, uint32_t seed) {
+    fill_polygon(c,
+                 {cx - r * 0.12f, cy, cx + r * 0.12f, cy, cx + r * 0.16f, cy + r * 1.2f,
+                  cx - r * 0.18f, cy + r * 1.2f},
+                 0.2f, vertical, 2.0f);
     for (int i = 0; i < 9; ++i) {
         float a = i * 2.4f + seed;
         float d = r * 0.55f * (0.4f + 0.6f * (white_noise(i, 0, seed) * 0.5f + 0.5f));
@@ -264,8 +268,8 @@ pcx_image quill_and_books() {
     fill_polygon(
         c, box(0, 0, 239, 262),
         [&](float x, float y) {
-            float d = std::hypot(x - 60, y - 60) / 300;
-            return 0.78f - 0.55f * d + 0.05f * fractal_noise(x * 0.03f, y * 0.03f, seed, 3);
+            float d = std::hypot(x - 68, y - 150) / 260;
+            return 0.9f - 0.7f * d + 0.05f * fractal_noise(x * 0.03f, y * 0.03f, seed, 3);
         },
         rising, 3.0f);
     fill_polygon(
@@ -313,6 +317,23 @@ pcx_image quill_and_books() {
             stroke(c, lx - 16 + 7 * i, b.y + b.thick * 0.5f, lx - 12 + 7 * i, b.y + b.thick * 0.5f,
                    1.0f, 0.2f);
     }
+    // A candle on the top book lights the scene.
+    fill_ellipse(c, 70, 236, 16, 4, 0.25f);
+    fill_polygon(
+        c, box(64, 168, 76, 236), [](float x, float) { return 0.97f - 0.4f * (x - 64) / 12; }, 0,
+        0);
+    outline(c, box(64, 168, 76, 236), 1.0f);
+    fill_ellipse(c, 70, 168, 6, 1.8f, 0.8f);
+    stroke(c, 70, 168, 70, 163, 1.0f, 0.1f);
+    fill_ellipse(c, 70, 156, 4.5f, 9, 0.99f);
+    fill_ellipse(c, 70, 159, 1.8f, 3.5f, 0.6f);
+    for (int i = 0; i < 160; ++i) {
+        float a = 2 * pi * i / 160;
+        blend(c, int(70 + 4.8f * std::sin(a)),
+              int(156 - 9.5f * std::cos(a) * (std::cos(a) > 0 ? 1.0f : 0.7f)), 0.2f, 0.8f);
+    }
+    fill_polygon(c, {54, 236, 86, 236, 80, 242, 60, 242}, 0.6f);
+    outline(c, {54, 236, 86, 236, 80, 242, 60, 242}, 1.0f);
     fill_ellipse(c, 115, 200, 20, 6, 0.85f);
     fill_ellipse(c, 115, 200, 13, 3.5f, 0.05f);
     outline(c, box(96, 200, 134, 236), 1.2f);

@@ -158,7 +158,7 @@ void draw_ears(canvas& c, const sitter& s) {
 
 void draw_head(canvas& c, const sitter& s) {
     // Lit from the upper left, as under a studio's skylight.
-    const float lx = -0.55f, ly = -0.5f, lz = 0.67f;
+    const float lx = -0.55f, ly = -0.3f, lz = 0.78f;
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) {
             float d = head_distance(s, x + 0.5f, y + 0.5f);
@@ -168,7 +168,7 @@ void draw_head(canvas& c, const sitter& s) {
             float ny = std::clamp((y + 0.5f - s.cy) / s.ry, -1.0f, 1.0f);
             float nz = std::sqrt(std::max(0.0f, 1 - nx * nx - ny * ny));
             float light = std::max(0.0f, nx * lx + ny * ly + nz * lz);
-            float t = s.skin * (0.38f + 0.68f * light);
+            float t = s.skin * (0.45f + 0.6f * light);
             t += 0.025f * fractal_noise(x * 0.3f, y * 0.3f, s.seed + 9, 2);
             blend(c, x, y, t, cover);
         }
@@ -194,8 +194,8 @@ void draw_head(canvas& c, const sitter& s) {
     // Nose: shadow along its right side, lit ridge, nostrils and the shadow under it.
     float nx = s.cx + u * 1.3f;
     float tip = s.cy + s.ry * 0.36f;
-    stroke(c, nx + s.rx * 0.08f, eye_y + s.ry * 0.05f, nx + s.rx * 0.14f, tip, s.rx * 0.09f,
-           s.skin * 0.55f);
+    stroke(c, nx + s.rx * 0.08f, eye_y + s.ry * 0.08f, nx + s.rx * 0.13f, tip, s.rx * 0.06f,
+           s.skin * 0.68f);
     shade(c, nx - s.rx * 0.02f, (eye_y + tip) / 2, s.rx * 0.05f, s.ry * 0.14f, -0.12f);
     shade(c, nx - s.rx * 0.09f, tip + s.ry * 0.02f, s.rx * 0.05f, s.ry * 0.025f, 0.5f);
     shade(c, nx + s.rx * 0.11f, tip + s.ry * 0.02f, s.rx * 0.05f, s.ry * 0.025f, 0.55f);
@@ -307,9 +307,13 @@ void draw_beard(canvas& c, const sitter& s) {
                 inside = std::max(moustache, body * cheeks * (1 - lips * 0.8f));
             }
             if (s.beard_style == beard::whiskers) {
-                float side = smoothstep(0.62f, 0.78f, std::fabs(u)) * smoothstep(-0.1f, 0.05f, v) *
-                             smoothstep(0.85f, 0.7f, v) * smoothstep(1.05f, 0.95f, std::fabs(u));
-                inside = std::max(moustache, side);
+                // Mutton chops: down the cheeks, widening towards the jaw, inside the face.
+                float inner = 0.78f - 0.3f * smoothstep(0.1f, 0.75f, v);
+                float ragged = 0.06f * fractal_noise(px * 0.5f, py * 0.3f, s.seed + 6, 2);
+                float side = smoothstep(inner - 0.06f, inner + 0.04f, std::fabs(u) + ragged) *
+                             smoothstep(-0.2f, 0.0f, v) * smoothstep(0.85f, 0.65f, v);
+                float within = coverage(head_distance(s, px, py) - 1.0f);
+                inside = std::max(moustache, side * within);
             }
             if (inside <= 0) continue;
             float streak = strands(px, py, u * 0.3f, 1, s.seed + 77);
@@ -344,7 +348,7 @@ void draw_vignette(canvas& c, const sitter& s) {
             if (s.back == backdrop::oval) {
                 float fade = smoothstep(0.82f, 1.0f, r);
                 c.at(x, y) = mix(c.at(x, y), 0.9f, fade);
-                c.grain[static_cast<size_t>(y) * c.width + x] = 1 - 0.85f * fade;
+                c.grain[static_cast<size_t>(y) * c.width + x] = 1 - fade;
             } else if (s.back == backdrop::studio) {
                 c.at(x, y) *= 1 - 0.35f * smoothstep(0.7f, 1.3f, r);
             }
@@ -362,7 +366,7 @@ void draw_wear(canvas& c, const sitter& s) {
     float x0 = (white_noise(9, 9, s.seed) * 0.4f + 0.5f) * c.width;
     for (int y = 0; y < c.height * 0.45f; ++y) {
         float x = x0 + c.width * 0.2f * y / c.height + 1.5f * value_noise(0, y * 0.1f, s.seed);
-        blend(c, static_cast<int>(x), y, 0.95f, 0.35f);
+        blend(c, static_cast<int>(x), y, 0.95f, 0.2f);
     }
 }
 
@@ -388,106 +392,49 @@ pcx_image draw(const sitter& s) {
 
 } // namespace
 
+// The sitters; the fields go in the order of `sitter`.
+// clang-format off
 pcx_image schoolmaster_portrait() {
-    return draw({103,
-                 144,
-                 104,
-                 51,
-                 58,
-                 24,
-                 31,
-                 -0.12f,
-                 0.78f,
-                 hair::side_part,
-                 0.16f,
-                 beard::moustache,
-                 0.14f,
-                 false,
-                 0.14f,
-                 false,
-                 backdrop::oval,
-                 0.55f,
-                 11,
-                 6.5f,
-                 249});
+    return draw({.width = 103, .height = 144, .bytes_per_line = 104, .cx = 51, .cy = 58,
+                 .rx = 24, .ry = 31, .turn = -0.12f, .skin = 0.78f,
+                 .hair_style = hair::side_part, .hair_tone = 0.16f,
+                 .beard_style = beard::moustache, .beard_tone = 0.14f, .glasses = false,
+                 .coat_tone = 0.14f, .dress = false, .back = backdrop::oval, .back_tone = 0.55f,
+                 .seed = 11, .grain = 6.0f, .levels = 249});
 }
 
 pcx_image old_professor_portrait() {
-    return draw({103,
-                 144,
-                 104,
-                 52,
-                 56,
-                 23,
-                 30,
-                 0.1f,
-                 0.74f,
-                 hair::bald,
-                 0.78f,
-                 beard::full,
-                 0.8f,
-                 false,
-                 0.12f,
-                 false,
-                 backdrop::studio,
-                 0.38f,
-                 22,
-                 5.0f,
-                 249});
+    return draw({.width = 103, .height = 144, .bytes_per_line = 104, .cx = 52, .cy = 56,
+                 .rx = 23, .ry = 30, .turn = 0.1f, .skin = 0.74f, .hair_style = hair::bald,
+                 .hair_tone = 0.74f, .beard_style = beard::full, .beard_tone = 0.72f,
+                 .glasses = false, .coat_tone = 0.12f, .dress = false, .back = backdrop::studio,
+                 .back_tone = 0.38f, .seed = 22, .grain = 4.6f, .levels = 249});
 }
 
 pcx_image student_portrait() {
-    return draw({103,
-                 128,
-                 104,
-                 52,
-                 52,
-                 22,
-                 28,
-                 -0.18f,
-                 0.8f,
-                 hair::long_wavy,
-                 0.2f,
-                 beard::none,
-                 0.2f,
-                 false,
-                 0.16f,
-                 false,
-                 backdrop::oval,
-                 0.5f,
-                 33,
-                 4.0f,
-                 249});
+    return draw({.width = 103, .height = 128, .bytes_per_line = 104, .cx = 52, .cy = 52,
+                 .rx = 22, .ry = 28, .turn = -0.18f, .skin = 0.8f, .hair_style = hair::long_wavy,
+                 .hair_tone = 0.2f, .beard_style = beard::none, .beard_tone = 0.2f,
+                 .glasses = false, .coat_tone = 0.16f, .dress = false, .back = backdrop::oval,
+                 .back_tone = 0.5f, .seed = 33, .grain = 3.6f, .levels = 249});
 }
 
+// Flat areas and few tones, like a print from a coarse plate, so it packs tightly.
 pcx_image teacher_woman_portrait() {
-    return draw({115,       144,   116,         57,   60,    23,   29,   0.08f,          0.82f,
-                 hair::bun, 0.22f, beard::none, 0.2f, false, 0.1f, true, backdrop::flat, 0.62f,
-                 44,        0.0f,  14});
+    return draw({.width = 115, .height = 144, .bytes_per_line = 116, .cx = 57, .cy = 60,
+                 .rx = 23, .ry = 29, .turn = 0.08f, .skin = 0.82f, .hair_style = hair::bun,
+                 .hair_tone = 0.22f, .beard_style = beard::none, .beard_tone = 0.2f,
+                 .glasses = false, .coat_tone = 0.1f, .dress = true, .back = backdrop::flat,
+                 .back_tone = 0.62f, .seed = 44, .grain = 0.0f, .levels = 14});
 }
 
 pcx_image principal_portrait() {
-    return draw({138,
-                 176,
-                 138,
-                 68,
-                 70,
-                 30,
-                 38,
-                 -0.08f,
-                 0.76f,
-                 hair::bald,
-                 0.6f,
-                 beard::whiskers,
-                 0.55f,
-                 true,
-                 0.12f,
-                 false,
-                 backdrop::studio,
-                 0.42f,
-                 66,
-                 6.0f,
-                 249});
+    return draw({.width = 138, .height = 176, .bytes_per_line = 138, .cx = 68, .cy = 70,
+                 .rx = 30, .ry = 38, .turn = -0.08f, .skin = 0.76f, .hair_style = hair::bald,
+                 .hair_tone = 0.6f, .beard_style = beard::whiskers, .beard_tone = 0.55f,
+                 .glasses = true, .coat_tone = 0.12f, .dress = false, .back = backdrop::studio,
+                 .back_tone = 0.42f, .seed = 66, .grain = 6.0f, .levels = 249});
 }
+// clang-format on
 
 } // namespace art
