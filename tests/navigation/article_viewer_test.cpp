@@ -92,7 +92,7 @@ TEST(ArticleViewer, KeysTurnThePagesAndStayInStepWithTheText) {
         {"Home", 'A'},
         {"M P K", 'B'}, // letters share the codes of the cursor keys
         {"O G", 'A'},
-        {"Right F1", 'B'},
+        {"Right F1 Esc", 'B'},  // any key ends the help page, Esc included
         {"End F1 x Left", 'B'}, // the help page takes one input
         {"Right i Right", 'C'},
         {"Right x F2 Enter Tab", 'B'},

@@ -6,6 +6,8 @@
 #include "screen/graphics_kit.h"
 #include "screen/help_page.h"
 
+#include "platform/process.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -135,6 +137,16 @@ TEST_F(HelpPage, AnyInputOnlyEndsThePage) {
         // The page stays on the screen: ink of the heading's "A".
         EXPECT_EQ(headless::pixel(15 + 8 * 29, 59 + 8), 2) << input;
     }
+}
+
+TEST_F(HelpPage, WithoutAMouseItWaitsForAKey) {
+    mouse_present = 0;
+    headless::push_key('x');
+    show_help();
+    EXPECT_TRUE(headless::script_used_up());
+    EXPECT_EQ(headless::pixel(15 + 8 * 29, 59 + 8), 2);
+    // With nothing to read, the page waits: the end of input is the only way out.
+    EXPECT_THROW(show_help(), close_requested);
 }
 
 } // namespace
