@@ -2,11 +2,10 @@
 #include "driver/startup.h"
 #include "platform/headless/headless.h"
 #include "platform/mouse.h"
+#include "platform/process.h"
 #include "screen/font_8x16.h"
 #include "screen/graphics_kit.h"
 #include "screen/help_page.h"
-
-#include "platform/process.h"
 
 #include <gtest/gtest.h>
 
