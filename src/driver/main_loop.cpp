@@ -1,10 +1,73 @@
-// Placeholder main loop: waits for input until the run ends.
+// The main loop: the main menu, the information submenu, and a chosen text in the viewer.
 #include "driver/main_loop.h"
 
-#include "screen/input_poller.h"
+#include "content/content_file.h"
+#include "content/menu_tables.h"
+#include "content/picture_decoder.h"
+#include "driver/startup.h"
+#include "navigation/article_viewer.h"
+#include "navigation/content_text.h"
+#include "navigation/menu.h"
+#include "screen/graphics_kit.h"
+#include "screen/palette.h"
+#include "screen/screen_layout.h"
+#include "screen/text_renderer.h"
+
+#include <cstring>
 
 uint8_t text_buffer[text_buffer_size];
 
+namespace {
+
+constexpr const char* program_title = "Valtorin #09";
+// "NEVELÉSÜGY AZ ANEKDOTÁK TÜKRÉBEN": É 0x90, Ü 0x9A, Á 0x8F.
+constexpr const char* issue_headline = "NEVEL\x90S\x9AGY AZ ANEKDOT\x8FK T\x9AKR\x90"
+                                       "BEN";
+
+void clear_title_field() {
+    fill_box(1, colour_black, title_field.x1, title_field.y1, title_field.x2, title_field.y2);
+}
+
+// Centred on x 334 by its length in bytes, marker bytes included.
+void draw_title(const char* title) {
+    int16_t length = static_cast<int16_t>(std::strlen(title));
+    draw_text(title, static_cast<int16_t>(334 - 4 * length), 10, colour_grey_blue, colour_black, 0);
+}
+
+void show_entry(const menu_table& table, int16_t row) {
+    draw_title(table.title[row]);
+    uint16_t length =
+        read_content_text(text_buffer, text_buffer_size, table.offset[row], table.length[row]);
+    view_article(text_buffer, length, 15, 40);
+    clear_title_field();
+}
+
+void run_info_menu() {
+    int16_t row = 0;
+    for (;;) {
+        clear_work_area();
+        draw_title(article_table.title[0]);
+        row = run_menu(info_table.title, row, 9, 9, 232, 176, 0, 0, 1);
+        clear_title_field();
+        if (row == -1) return;
+        show_entry(info_table, row);
+    }
+}
+
+} // namespace
+
 void main_loop() {
-    for (;;) poll_input();
+    int16_t row = 0;
+    for (;;) {
+        clear_work_area();
+        draw_text(program_title, 286, 10, colour_grey_blue, colour_black, 0);
+        draw_text(issue_headline, 51, 70, colour_yellow, colour_black, 0);
+        show_picture(content_file_name, picture_area_base + picture_table.offset[5], 350, 50, 1, 4,
+                     0, 5, 0);
+        row = run_menu(article_table.title, row, 12, 12, 52, 150, 0, 0, 0);
+        clear_title_field();
+        if (row == -1) farewell_exit();
+        if (row >= 2) show_entry(article_table, row);
+        if (row == 0) run_info_menu();
+    }
 }

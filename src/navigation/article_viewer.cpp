@@ -1,10 +1,206 @@
-// Placeholder until the article viewer is built.
+// The article viewer: a text page by page, drawn while its colours are black and then shown.
 #include "navigation/article_viewer.h"
 
+#include "content/code_page.h"
+#include "content/content_file.h"
+#include "content/picture_decoder.h"
+#include "driver/startup.h"
+#include "navigation/click_zones.h"
+#include "navigation/page_counter.h"
+#include "navigation/page_scan.h"
+#include "navigation/save_text.h"
+#include "screen/graphics_kit.h"
+#include "screen/help_page.h"
 #include "screen/input_poller.h"
+#include "screen/palette.h"
+#include "screen/text_renderer.h"
 
-void view_article(uint8_t* text, uint16_t length, int16_t, int16_t) {
+namespace {
+
+struct colour_tables {
+    uint8_t hiding[768] = {};
+    uint8_t showing[768] = {};
+    colour_tables() {
+        for (int c = 0; c < 3; ++c) {
+            showing[3 * colour_text + c] = ui_palette[colour_text][c];
+            showing[3 * colour_highlight + c] = ui_palette[colour_highlight][c];
+        }
+    }
+};
+const colour_tables text_colours;
+
+// In the viewer Back turns back and Next forward; the right button goes to the first or last.
+const click_zone viewer_zones[] = {
+    {1, 624, zone_far, 31, 439, 77}, // right edge: Right
+    {1, -zone_far, 5, 31, 439, 72},  // left edge: Up
+    {1, 151, 171, 446, 467, 27},     // Index: Esc
+    {1, 12, 31, 447, 479, 72},       // Back: Up
+    {2, 12, 31, 447, 479, 71},       // Back, right button: Home
+    {1, 80, 99, 448, 479, 77},       // Next: Right
+    {2, 80, 99, 448, 479, 79},       // Next, right button: End
+    {1, 559, 581, 445, 479, 68},     // Quit: F10
+    {1, 193, 196, 0, 30, 59},        // help figure: F1
+    {1, 462, 482, 447, 479, 115},    // Save: s
+};
+
+bool ends_wait(int16_t code) {
+    switch (code) {
+    case 27:
+    case 59:
+    case 68:
+    case 71:
+    case 72:
+    case 75:
+    case 77:
+    case 79:
+    case 80:
+    case 83:
+    case 105:
+    case 115:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int16_t wait_for_code() {
+    for (;;) {
+        int16_t code = poll_input();
+        if (click_x != 0 || click_y != 0)
+            code = apply_click_zones(viewer_zones, code, click_x, click_y);
+        if (ends_wait(code)) return code;
+    }
+}
+
+bool is_digit(uint8_t b) {
+    return b >= '0' && b <= '9';
+}
+
+struct pen_state {
+    int16_t x, y, colour;
+};
+
+// A picture reference is 0xF9 and two digits naming a row of the picture table. One whose
+// digits are missing or name no picture draws nothing; only digits are ever stepped over, so
+// a page break after a broken reference still ends its page. Returns the bytes consumed.
+uint32_t draw_picture_reference(const uint8_t* text, uint16_t length, uint32_t position,
+                                const pen_state& pen) {
+    if (position + 2 > static_cast<uint32_t>(length) - 1) return 0;
+    uint8_t d1 = text[position + 1], d2 = text[position + 2];
+    if (!is_digit(d1) || !is_digit(d2)) return 0;
+    int16_t number = static_cast<int16_t>(10 * (d1 - '0') + (d2 - '0'));
+    if (number < picture_count)
+        show_picture(content_file_name, picture_area_base + picture_table.offset[number], pen.x,
+                     pen.y, 1, 6, 1, number, 0);
+    return 2;
+}
+
+// Draws one page from position up to its break or the text's last byte, which is never drawn.
+// Returns the position of the byte that ended it.
+uint32_t draw_page_text(const uint8_t* text, uint16_t length, uint32_t position, pen_state& pen,
+                        int16_t left) {
+    while (static_cast<int32_t>(position) < length - 1 && text[position] != byte_page_break) {
+        uint8_t b = text[position];
+        switch (b) {
+        case byte_line_feed:
+            pen.x = left;
+            pen.y = static_cast<int16_t>(pen.y + 16);
+            break;
+        case byte_tab:
+            pen.x = static_cast<int16_t>(pen.x + 24);
+            break;
+        case byte_carriage_return:
+        case byte_end_of_file:
+            break;
+        case byte_highlight_on:
+            pen.colour = colour_highlight;
+            break;
+        case byte_highlight_off:
+            pen.colour = colour_text;
+            break;
+        case byte_picture_reference:
+            position += draw_picture_reference(text, length, position, pen);
+            break;
+        default:
+            draw_glyph(b, pen.x, pen.y, pen.colour, -1);
+            pen.x = static_cast<int16_t>(pen.x + 8);
+            break;
+        }
+        ++position;
+    }
+    return position;
+}
+
+} // namespace
+
+void view_article(uint8_t* text, uint16_t length, int16_t left, int16_t top) {
+    pen_state pen{left, top, colour_text};
+    clear_work_area();
+    const int32_t pages = static_cast<int32_t>(page_count(text, length));
+    draw_page_total(pages, 1);
+    int32_t page = 0;
+    bool redraw = true;
     text[length] = 0;
-    while (poll_input() != 27) {
+    uint32_t position = 0;
+    for (;;) {
+        if (redraw) {
+            set_palette(text_colours.hiding, colour_text, colour_highlight);
+            draw_page_number(page + 1, pages, 1);
+            clear_work_area();
+            position = draw_page_text(text, length, position, pen, left);
+            set_palette(text_colours.showing, colour_text, colour_highlight);
+            ++position; // over the break, onto the next page's first byte
+        }
+        int16_t code = wait_for_code();
+        pen.x = left;
+        pen.y = top;
+        redraw = false;
+        switch (code) {
+        case 27:
+            clear_page_counter(pages);
+            return;
+        case 72:
+        case 75:
+            if (page > 0) {
+                position = previous_page_start(text, length, position);
+                --page;
+                redraw = true;
+            }
+            break;
+        case 77:
+        case 80:
+            if (page < pages - 1) {
+                ++page;
+                redraw = true;
+            }
+            break;
+        case 71:
+            if (page > 0) {
+                position = 0;
+                page = 0;
+                redraw = true;
+            }
+            break;
+        case 79:
+            if (page != pages - 1) {
+                position = last_page_start(text, length);
+                page = pages - 1;
+                redraw = true;
+            }
+            break;
+        case 59:
+            show_help();
+            position = shown_page_start(text, length, position);
+            redraw = true;
+            break;
+        case 68:
+            farewell_exit();
+        case 83:
+        case 115:
+            save_text(text, length);
+            break;
+        default: // 105 ('i') ends the wait and leaves everything as shown
+            break;
+        }
     }
 }

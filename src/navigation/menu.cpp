@@ -1,13 +1,154 @@
-// Placeholder until the menu is built.
+// The paged menu: one column of titles in the work area, a marked row, keys and clicks.
 #include "navigation/menu.h"
 
+#include "content/code_page.h"
+#include "driver/startup.h"
+#include "navigation/click_zones.h"
+#include "navigation/page_counter.h"
+#include "platform/process.h"
 #include "screen/input_poller.h"
+#include "screen/palette.h"
+#include "screen/text_renderer.h"
 
-int16_t run_menu(const char* const*, int16_t start, int16_t, int16_t, int16_t, int16_t, int16_t,
-                 int16_t, int16_t) {
+#include <algorithm>
+
+namespace {
+
+bool holds(const char* title, uint8_t marker) {
+    for (; *title; ++title)
+        if (static_cast<uint8_t>(*title) == marker) return true;
+    return false;
+}
+
+bool selectable(const char* title) {
+    return !holds(title, byte_hidden_marker);
+}
+
+int16_t last_index(const char* const* entries) {
+    int16_t i = 0;
+    while (!holds(entries[i], byte_end_of_list)) ++i;
+    return i;
+}
+
+// In the menu Back pages forward and Next back; the Index button only where it escapes.
+const click_zone menu_zones[] = {
+    {1, 624, zone_far, 31, 439, 81}, // right edge: PgDn
+    {1, -zone_far, 5, 31, 439, 73},  // left edge: PgUp
+    {1, 12, 31, 448, 466, 81},       // Back: PgDn
+    {2, 12, 31, 448, 466, 79},       // Back, right button: End
+    {1, 80, 99, 447, 467, 73},       // Next: PgUp
+    {2, 80, 99, 447, 467, 71},       // Next, right button: Home
+};
+const click_zone index_zone[] = {{1, 151, 171, 446, 467, 27}}; // Index: Esc
+const click_zone quit_zone[] = {{1, 559, 581, 445, 479, 68}};  // Quit: F10
+
+struct menu_state {
+    const char* const* entries;
+    int16_t rows, left, top, fill_spaces;
+    int16_t page, row, last_row; // last_row: the page's last screen row
+};
+
+void draw_row(const menu_state& m, int16_t row, int16_t colour) {
+    draw_text(m.entries[m.page * m.rows + row], m.left, static_cast<int16_t>(m.top + 16 * row),
+              colour, colour_black, m.fill_spaces);
+}
+
+bool row_selectable(const menu_state& m, int16_t row) {
+    return selectable(m.entries[m.page * m.rows + row]);
+}
+
+// Shows the page of start with every row, and marks start's row or the nearest selectable one.
+void set_up_page(menu_state& m, int16_t start, int32_t pages) {
+    int16_t last = last_index(m.entries);
+    m.page = static_cast<int16_t>(start / m.rows);
+    m.row = static_cast<int16_t>(start - m.page * m.rows);
+    m.last_row = static_cast<int16_t>(std::min<int32_t>(m.rows - 1, last - m.page * m.rows));
+    draw_page_number(m.page + 1, pages, 0);
+    for (int16_t j = 0; j <= m.last_row; ++j) draw_row(m, j, colour_grey_blue);
+    bool any = false;
+    for (int16_t j = 0; j <= m.last_row; ++j) any = any || row_selectable(m, j);
+    if (!any) end_program(-1);
+    if (m.row > m.last_row || !row_selectable(m, m.row)) {
+        int16_t found = -1;
+        for (int16_t j = static_cast<int16_t>(m.row + 1); j <= m.last_row && found < 0; ++j)
+            if (row_selectable(m, j)) found = j;
+        for (int16_t j = std::min<int16_t>(m.row, m.last_row); j >= 0 && found < 0; --j)
+            if (row_selectable(m, j)) found = j;
+        m.row = found;
+    }
+    draw_row(m, m.row, colour_yellow);
+}
+
+// Moves the mark by step (-1 up, 1 down) to the nearest selectable row, if there is one.
+void move_mark(menu_state& m, int16_t step) {
+    draw_row(m, m.row, colour_grey_blue);
+    for (int16_t j = static_cast<int16_t>(m.row + step); j >= 0 && j <= m.last_row; j += step)
+        if (row_selectable(m, j)) {
+            m.row = j;
+            break;
+        }
+    draw_row(m, m.row, colour_yellow);
+}
+
+} // namespace
+
+int16_t run_menu(const char* const* entries, int16_t start, int16_t rows, int16_t click_rows,
+                 int16_t left, int16_t top, int16_t last_page, int16_t fill_spaces,
+                 int16_t index_escapes) {
+    const int32_t pages = last_page + 1;
+    menu_state m{entries, rows, left, top, fill_spaces, 0, 0, 0};
+    draw_page_total(pages, 0);
+    set_up_page(m, start, pages);
+    auto leave = [&](int16_t result) {
+        clear_page_counter(pages);
+        return result;
+    };
     for (;;) {
         int16_t code = poll_input();
-        if (code == 13) return start;
-        if (code == 27) return -1;
+        if (click_x != 0 || click_y != 0) {
+            // The row band: a left click on a selectable row of the first column chooses it.
+            if (code == 1 && click_x > 30 && click_x < 624 && click_y > top &&
+                click_y < top + 16 * click_rows) {
+                int16_t k = static_cast<int16_t>((click_y - top) / 16);
+                if (click_x > left && click_x < left + 300 && k <= m.last_row &&
+                    row_selectable(m, k))
+                    return leave(static_cast<int16_t>(m.page * rows + k));
+            }
+            code = apply_click_zones(menu_zones, code, click_x, click_y);
+            if (index_escapes == 1) code = apply_click_zones(index_zone, code, click_x, click_y);
+            code = apply_click_zones(quit_zone, code, click_x, click_y);
+        }
+        if (code == 77) code = 81;
+        if (code == 75) code = 73;
+        if ((code == 81 || code == 79) && m.page >= last_page) continue;
+        if ((code == 73 || code == 71) && m.page <= 0) continue;
+        switch (code) {
+        case 13:
+            return leave(static_cast<int16_t>(m.page * rows + m.row));
+        case 27:
+            return leave(-1);
+        case 72:
+            if (m.row >= 1) move_mark(m, -1);
+            break;
+        case 80:
+            if (m.row < m.last_row) move_mark(m, 1);
+            break;
+        case 73:
+        case 81:
+        case 71:
+        case 79: {
+            int16_t next_start = code == 73   ? static_cast<int16_t>((m.page - 1) * rows + m.row)
+                                 : code == 81 ? static_cast<int16_t>((m.page + 1) * rows + m.row)
+                                 : code == 71 ? int16_t{0}
+                                              : static_cast<int16_t>(last_page * rows);
+            clear_work_area();
+            set_up_page(m, next_start, pages);
+            break;
+        }
+        case 68:
+            farewell_exit();
+        default:
+            break;
+        }
     }
 }

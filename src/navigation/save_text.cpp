@@ -1,4 +1,63 @@
-// Placeholder until saving is built.
+// Saving the shown text as QRX#9_<n>.txt: CR becomes CR LF, LF is dropped, the last byte is
+// left out. A save never touches a file that is there already and leaves nothing half written.
 #include "navigation/save_text.h"
 
-void save_text(const uint8_t*, uint16_t) {}
+#include "content/code_page.h"
+#include "driver/startup.h"
+#include "navigation/decimal_digits.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string save_file_name(int16_t number) {
+    return std::string("QRX#9_") + to_decimal(number).text + ".txt";
+}
+
+bool write_text(std::FILE* file, const uint8_t* text, uint16_t length) {
+    for (int32_t i = 0; i < length - 1; ++i) {
+        uint8_t b = text[i];
+        if (b == byte_line_feed) continue;
+        if (std::fputc(b, file) == EOF) return false;
+        if (b == byte_carriage_return && std::fputc(byte_line_feed, file) == EOF) return false;
+    }
+    return true;
+}
+
+void report(const std::string& name, int error) {
+    std::fprintf(stderr, "qrx09: the text was not saved as %s: %s\n", name.c_str(),
+                 std::strerror(error));
+}
+
+} // namespace
+
+void save_text(const uint8_t* text, uint16_t length) {
+    // Every number is tried once at most; a name that is taken goes to the next number.
+    int16_t number = save_counter;
+    for (int32_t tries = 0; tries < 65536; ++tries, ++number) {
+        const std::string name = save_file_name(number);
+        std::FILE* file = std::fopen(name.c_str(), "wbx"); // created anew, never replaced
+        if (!file) {
+            if (errno == EEXIST) continue;
+            report(name, errno);
+            return;
+        }
+        bool written = write_text(file, text, length);
+        int error = errno;
+        if (std::fclose(file) != 0 && written) {
+            written = false;
+            error = errno;
+        }
+        if (!written) {
+            std::remove(name.c_str());
+            report(name, error);
+            return;
+        }
+        save_counter = static_cast<int16_t>(number + 1);
+        return;
+    }
+    std::fprintf(stderr, "qrx09: the text was not saved: every QRX#9_ number is taken\n");
+}

@@ -22,5 +22,8 @@ void show_help() {
             x = static_cast<int16_t>(x + 8);
         }
     }
-    poll_input();
+    // Any key or click ends the page. Without a mouse the poller answers 0 at once while no key
+    // is waiting, so wait for a real answer rather than let the page vanish unread.
+    while (poll_input() == 0) {
+    }
 }

@@ -2,6 +2,7 @@
 #include "driver/startup.h"
 #include "platform/headless/headless.h"
 #include "platform/mouse.h"
+#include "platform/process.h"
 #include "screen/font_8x16.h"
 #include "screen/graphics_kit.h"
 #include "screen/help_page.h"
@@ -135,6 +136,16 @@ TEST_F(HelpPage, AnyInputOnlyEndsThePage) {
         // The page stays on the screen: ink of the heading's "A".
         EXPECT_EQ(headless::pixel(15 + 8 * 29, 59 + 8), 2) << input;
     }
+}
+
+TEST_F(HelpPage, WithoutAMouseItWaitsForAKey) {
+    mouse_present = 0;
+    headless::push_key('x');
+    show_help();
+    EXPECT_TRUE(headless::script_used_up());
+    EXPECT_EQ(headless::pixel(15 + 8 * 29, 59 + 8), 2);
+    // With nothing to read, the page waits: the end of input is the only way out.
+    EXPECT_THROW(show_help(), close_requested);
 }
 
 } // namespace

@@ -72,7 +72,10 @@ std::string title_words(const char* title) {
         auto c = static_cast<uint8_t>(*p);
         if (c != byte_hidden_marker && c != byte_end_of_list) plain.push_back(*p);
     }
-    return "\"" + code_page_to_utf8(plain) + "\"";
+    std::string quoted(1, '"');
+    quoted += code_page_to_utf8(plain);
+    quoted += '"';
+    return quoted;
 }
 
 void check_texts(std::string_view b, const menu_table& table, const char* menu,
