@@ -31,7 +31,7 @@ bool write_png(const std::string& path, std::string* error);
 bool write_raw(const std::string& path, std::string* error);
 
 // Input. Script lines are taken one event at a time as the reader asks for input; a shot or
-// dump waits until the reader has asked twice more without being given anything, so the
+// dump waits until the reader has asked three times without being given anything, so the
 // screen it records is the one the reader shows while it waits. When no line is left and the
 // keyboard is empty, the third request after the last line throws close_requested, so that the
 // reader still answers a click on the script's last line.

@@ -76,7 +76,7 @@ void input_request(bool blocking_read = false) {
         const script_line& line = in.lines[in.next];
         bool record = line.kind == script_line::shot || line.kind == script_line::dump;
         if (record) {
-            if (in.idle_requests < 2) break;
+            if (in.idle_requests < 3) break;
             apply(line);
             ++in.next;
             continue;

@@ -1,0 +1,28 @@
+#include "driver/startup.h"
+#include "platform/headless/headless.h"
+#include "platform/mouse.h"
+#include "platform/process.h"
+#include "screen/graphics_kit.h"
+#include "screen/input_poller.h"
+#include "test_support.h"
+
+// A dump waits until the reader really waits: with a mouse, the pointer is on the screen.
+TEST(ScriptTiming, DumpsShowTheScreenWhileTheReaderWaits) {
+    scoped_directory dir;
+    for (const char* before : {"", "key x\n", "move 100 200\n"}) {
+        headless::reset_machine();
+        set_mode_640x480();
+        mouse_present = mouse_reset(nullptr);
+        std::vector<headless::script_line> lines;
+        std::string error;
+        ASSERT_TRUE(headless::parse_script(std::string(before) + "dump s.raw\n", &lines, &error));
+        headless::load_script(std::move(lines));
+        EXPECT_THROW(for (;;) poll_input(), close_requested);
+        std::string raw = read_file("s.raw");
+        ASSERT_EQ(raw.size(), 307200u + 768u) << before;
+        int x = before[0] == 'm' ? 100 : 320, y = before[0] == 'm' ? 200 : 240;
+        // The arrow's tip cell is column 2 of row 1.
+        EXPECT_EQ(raw[(y + 1) * 640 + x + 2], 2) << before;
+    }
+    mouse_present = 0;
+}
