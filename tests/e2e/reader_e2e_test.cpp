@@ -243,15 +243,17 @@ TEST(Reader, TheIndexButtonLeavesTheViewerAndTheSubmenu) {
 }
 
 TEST(Reader, EscF10DAndTheQuitButtonLeaveWithTheFarewell) {
+    // A click on Quit at (570,455), with nothing after it: the program ends there.
+    const std::string quit_click = "click 568 454 left\n";
     const std::string cases[] = {
         keys("Esc"),
         keys("F10"),
         keys("D"),
-        click_at(570, 455),
+        quit_click,
         keys("Down Enter F10"),
         keys("Down Enter D"),
-        keys("Down Enter") + click_at(570, 455),
-        keys("Enter") + click_at(570, 455),
+        keys("Down Enter") + quit_click,
+        keys("Enter") + quit_click,
         keys("Enter Enter F10"),
     };
     for (const std::string& script : cases) {

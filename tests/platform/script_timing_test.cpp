@@ -9,7 +9,7 @@
 // A dump waits until the reader really waits: with a mouse, the pointer is on the screen.
 TEST(ScriptTiming, DumpsShowTheScreenWhileTheReaderWaits) {
     scoped_directory dir;
-    for (const char* before : {"", "key x\n", "move 100 200\n"}) {
+    for (const char* before : {"", "key x\n", "move 100 200\n", "key x\nkey y\n"}) {
         headless::reset_machine();
         set_mode_640x480();
         mouse_present = mouse_reset(nullptr);
@@ -24,5 +24,22 @@ TEST(ScriptTiming, DumpsShowTheScreenWhileTheReaderWaits) {
         // The arrow's tip cell is column 2 of row 1.
         EXPECT_EQ(raw[(y + 1) * 640 + x + 2], 2) << before;
     }
+    mouse_present = 0;
+}
+
+// A click and then a key: the reader answers the click first, as a user who clicks and then
+// types expects, even though the poller looks at the keyboard once more after the release.
+TEST(ScriptTiming, AClickIsAnsweredBeforeTheNextLinesKey) {
+    headless::reset_machine();
+    set_mode_640x480();
+    mouse_present = mouse_reset(nullptr);
+    std::vector<headless::script_line> lines;
+    std::string error;
+    ASSERT_TRUE(headless::parse_script("click 100 200\nkey s\n", &lines, &error));
+    headless::load_script(std::move(lines));
+    EXPECT_EQ(poll_input(), 1);
+    EXPECT_EQ(click_x, 102);
+    EXPECT_EQ(poll_input(), 's');
+    EXPECT_EQ(click_x, 0);
     mouse_present = 0;
 }

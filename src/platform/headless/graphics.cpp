@@ -78,6 +78,7 @@ void restore_text_mode() {
 void put_pixel(int16_t mode, int16_t colour, int16_t x, int16_t y) {
     if (mode != 1 || x < 0 || y < 0 || x >= screen_width || y >= screen_height) return;
     machine().frame[y * screen_width + x] = static_cast<uint8_t>(colour);
+    machine().drawn_since_request = true;
 }
 
 int16_t get_pixel(int16_t x, int16_t y) {
@@ -87,6 +88,7 @@ int16_t get_pixel(int16_t x, int16_t y) {
 
 void fill_box(int16_t mode, int16_t colour, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     if (mode != 1) return;
+    machine().drawn_since_request = true;
     int left = std::max<int>(0, std::min(x1, x2)), right = std::min<int>(639, std::max(x1, x2));
     int top = std::max<int>(0, std::min(y1, y2)), bottom = std::min<int>(479, std::max(y1, y2));
     for (int y = top; y <= bottom; ++y)
@@ -97,6 +99,7 @@ void fill_box(int16_t mode, int16_t colour, int16_t x1, int16_t y1, int16_t x2, 
 int16_t set_palette(const uint8_t* entries, int16_t first, int16_t last) {
     if (first < 0 || first > last || last > 255) return 0;
     auto& m = machine();
+    m.drawn_since_request = true;
     for (int i = first * 3; i < (last + 1) * 3; ++i) m.palette[i] = entries[i] & 63;
     return 1;
 }

@@ -30,11 +30,12 @@ bool write_png(const std::string& path, std::string* error);
 // 307200 indices row by row, then the 768 palette bytes.
 bool write_raw(const std::string& path, std::string* error);
 
-// Input. Script lines are taken one event at a time as the reader asks for input; a shot or
-// dump waits until the reader has asked three times without being given anything, so the
-// screen it records is the one the reader shows while it waits. When no line is left and the
-// keyboard is empty, the third request after the last line throws close_requested, so that the
-// reader still answers a click on the script's last line.
+// Input. Script lines are taken one event at a time as the reader asks for input (right after
+// a release the poller's one more look at the keyboard gets nothing, so the click is answered
+// first). A shot or dump waits until the reader has asked three times in a row with nothing
+// drawn in between, so it records the screen the reader shows while it waits, pointer included.
+// When no line is left and the keyboard is empty, the third request after the last line throws
+// close_requested, so that the reader still answers a click on the script's last line.
 void load_script(std::vector<script_line> lines);
 bool script_used_up();
 // Puts a key into the keyboard buffer directly (an extended key as 0 and then its code).

@@ -19,9 +19,11 @@ struct input_state {
     int16_t buttons = 0;
     int16_t releases[2] = {0, 0};
     bool press_unsampled = false; // a press must be seen by function 3 before its release
+    bool just_released = false;   // the poller answers a release before the next line comes
     std::vector<script_line> lines;
     size_t next = 0;
-    int idle_requests = 0;
+    int idle_requests = 0;  // requests since the last event line
+    int quiet_requests = 0; // of those, how many in a row came with nothing drawn between
     std::vector<std::string> shot_errors;
 };
 
@@ -53,6 +55,7 @@ void apply(const script_line& line) {
         break;
     case script_line::up:
         if (in.buttons & (1 << line.button)) ++in.releases[line.button];
+        in.just_released = true;
         in.buttons &= static_cast<int16_t>(~(1 << line.button));
         break;
     case script_line::shot:
@@ -71,19 +74,33 @@ void apply(const script_line& line) {
 // A blocking key read takes lines even past an unsampled press, since nothing else will.
 void input_request(bool blocking_read = false) {
     auto& in = input();
+    auto& screen_changed = detail::machine().drawn_since_request;
+    // A key still waiting means the reader has work to do, as has anything it just drew.
+    if (screen_changed || !in.keys.empty()) in.quiet_requests = 0;
+    screen_changed = false;
     if (in.press_unsampled && !blocking_read && detail::machine().mouse_installed) return;
+    // Right after a release the poller looks at the keyboard once more; a key that came then
+    // would win over the click, which no user who clicks and then types would expect.
+    bool release_pending = in.just_released;
+    in.just_released = false;
+    if (release_pending && !blocking_read && detail::machine().mouse_installed) {
+        ++in.idle_requests;
+        return;
+    }
     while (in.next < in.lines.size()) {
         const script_line& line = in.lines[in.next];
         bool record = line.kind == script_line::shot || line.kind == script_line::dump;
         if (record) {
-            if (in.idle_requests < 3) break;
+            // The reader waits once it has asked three times with nothing drawn in between:
+            // by then the poller has drawn its pointer, if it has one.
+            if (in.quiet_requests < 3) break;
             apply(line);
             ++in.next;
             continue;
         }
         apply(line);
         ++in.next;
-        in.idle_requests = 0;
+        in.idle_requests = in.quiet_requests = 0;
         return;
     }
     // The reader gets two more requests to finish what the last line started (a press is
@@ -91,6 +108,7 @@ void input_request(bool blocking_read = false) {
     if (in.next >= in.lines.size() && in.keys.empty() && in.idle_requests >= 2)
         throw close_requested{};
     ++in.idle_requests;
+    if (in.keys.empty()) ++in.quiet_requests;
 }
 
 } // namespace
@@ -105,6 +123,7 @@ void load_script(std::vector<script_line> lines) {
     input().lines = std::move(lines);
     input().next = 0;
     input().idle_requests = 0;
+    input().quiet_requests = 0;
 }
 
 bool script_used_up() {

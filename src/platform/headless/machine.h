@@ -13,6 +13,7 @@ struct machine_state {
     int16_t adapter;
     bool mouse_installed;
     uint64_t clock_ms;
+    bool drawn_since_request; // any pixel or palette change since the last input request
 };
 
 machine_state& machine();
