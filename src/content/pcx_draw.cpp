@@ -65,12 +65,15 @@ struct picture_decoding {
     }
 
     // Rows top to bottom, left to right; a run that passes the end of a row goes on at column 0
-    // of the next one, even past the last row.
+    // of the next one, even past the last row. Below the picture the end-of-file fill stops:
+    // its endless runs would paint on down the screen, or never end.
+    bool overrun_at_end(uint32_t row) const { return row >= height && std::feof(file); }
     void decode() const {
         uint32_t column = 0, row = 0;
         while (row < height) {
             if (below_screen(row)) return;
             while (column < width) {
+                if (overrun_at_end(row)) return;
                 uint8_t code = next_code(file);
                 if (code < 192) {
                     draw_single(code, column, row);
@@ -85,7 +88,7 @@ struct picture_decoding {
                     if (column == width) {
                         ++row;
                         column = 0;
-                        if (below_screen(row)) return;
+                        if (below_screen(row) || overrun_at_end(row)) return;
                     }
                     uint32_t part = std::min(count, width - column);
                     draw_run(value, column, row, part);

@@ -114,6 +114,16 @@ TEST_F(PictureDecoder, DataEndingEarlyFillsTheRestWithColour255) {
     EXPECT_EQ(headless::palette()[6 * 3], 0xC0 >> 2);
 }
 
+TEST_F(PictureDecoder, TheEndOfFileFillStopsBelowThePicture) {
+    // 63-pixel runs from column 2 of a 9-wide picture never end a row exactly, so the fill
+    // would run on down the screen; it fills the picture and stops there.
+    draw(pcx_file(9, 2, {0x01}, std::string(768, '\xC0')), 0, 0, 1, 0, 0);
+    EXPECT_EQ(row(0, 0, 9), (bytes{1, 12, 255, 255, 255, 255, 255, 255, 255}));
+    EXPECT_EQ(row(0, 1, 9), bytes(9, 255));
+    EXPECT_EQ(row(0, 2, 9), bytes(9, background));
+    EXPECT_EQ(row(0, 479, 9), bytes(9, background));
+}
+
 TEST_F(PictureDecoder, LoadsEntries6To255ScaledOnlyWithPaletteFlagOne) {
     uint8_t before[768] = {11};
     before[17] = 12, before[18] = 13, before[767] = 14;
