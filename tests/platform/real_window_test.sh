@@ -48,30 +48,15 @@ for side in window headless; do
 done
 
 # Every step is one line of the headless script's input; the window gets the same input
-# through xdotool. Clicks are left out while the reader does not yet ask the mouse for them
-# (a press that nothing samples holds the headless run forever, so the probe is bounded).
+# through xdotool.
 steps=("move 320 240" "key Down" "key Up" "key Enter" "key Right" "key M" "click 85 455"
     "key ;" "key Esc" "move 300 200" "key Left" "click 62 300" "move 630 250")
-printf 'click 60 150\nkey Down\n' >"$work/probe.txt"
-if ! (cd "$work/headless" && timeout 15 "$QRX09_TOOL" play "$work/probe.txt" >/dev/null 2>&1); then
-    echo "real_window_test: the reader does not answer clicks yet; leaving them out"
-    kept=()
-    for s in "${steps[@]}"; do [[ $s == click* ]] || kept+=("$s"); done
-    steps=("${kept[@]}")
-fi
 
-# The runner takes a shot once the reader has asked for input a few times without getting any;
-# right after a key that can come before the poller has drawn the pointer again. Two moves to
-# where the mouse already is change nothing on either side and let the pointer be drawn first.
+# The runner takes each shot once the reader waits again with its pointer drawn, as the window
+# shows it.
 : >"$work/script.txt"
-mx=320 my=240
 for i in "${!steps[@]}"; do
-    set -- ${steps[$i]}
-    if [ "$1" = move ] || [ "$1" = click ]; then
-        mx=$(($2 > 630 ? 630 : $2)) my=$(($3 > 460 ? 460 : $3))
-    fi
-    printf '%s\nmove %d %d\nmove %d %d\nshot %s/expected_%d.png\n' "${steps[$i]}" \
-        "$mx" "$my" "$mx" "$my" "$work" "$i" >>"$work/script.txt"
+    printf '%s\nshot %s/expected_%d.png\n' "${steps[$i]}" "$work" "$i" >>"$work/script.txt"
 done
 (cd "$work/headless" && timeout 120 "$QRX09_TOOL" play "$work/script.txt" \
     >"$work/headless_stdout" 2>"$work/headless_stderr")
