@@ -7,16 +7,18 @@
 #include "platform/process.h"
 #include "screen/graphics_kit.h"
 
+void content_file_missing() {
+    restore_text_mode();
+    console_write("Nem tudom a kepeket kiolvasni a filebol!!!\n");
+    console_write("     Vagy nincs meg a QRX#09.EXE, vagy nem ilyen neven van!\n");
+    end_program(0);
+}
+
 void show_picture(const char* file_name, uint32_t position, int16_t left, int16_t top,
                   int16_t palette_flag, int16_t threshold, int16_t remap, int16_t number,
                   int16_t centre) {
     std::FILE* file = open_any_case(file_name, "rb");
-    if (!file) {
-        restore_text_mode();
-        console_write("Nem tudom a kepeket kiolvasni a filebol!!!\n");
-        console_write("     Vagy nincs meg a QRX#09.EXE, vagy nem ilyen neven van!\n");
-        end_program(0);
-    }
+    if (!file) content_file_missing();
     // Only a picture of the table has a known size, and so a palette to be found.
     if (number >= 0 && number < picture_count)
         draw_pcx(file, position, picture_table.size[number], left, top, palette_flag, threshold,

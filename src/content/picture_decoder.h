@@ -7,3 +7,7 @@
 void show_picture(const char* file_name, uint32_t position, int16_t left, int16_t top,
                   int16_t palette_flag, int16_t threshold, int16_t remap, int16_t number,
                   int16_t centre);
+
+// The way out when the content file cannot be opened: back to text mode, the two messages,
+// exit status 0.
+[[noreturn]] void content_file_missing();
