@@ -4,7 +4,10 @@
 #include "test_support.h"
 
 #include <algorithm>
+#include <fcntl.h>
+#include <functional>
 #include <set>
+#include <sys/stat.h>
 
 TEST(Console, WritesTheCodePageAsUtf8OrRawWithDosLineEnds) {
     testing::internal::CaptureStdout();
@@ -63,4 +66,53 @@ TEST(FileLookup, OpensTheContentFileWhateverItsCase) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(std::fgetc(f), 'a');
     std::fclose(f);
+}
+
+// Only a regular file is the content file: a folder, a FIFO (even one with a writer, which
+// would open at once), a device or a dangling link under the name is a missing file, and the
+// lookup never waits on one. A regular file of the other letter case still opens behind them.
+TEST(FileLookup, AnythingButARegularFileIsNotOpenedAndNothingWaits) {
+    namespace fs = std::filesystem;
+    scoped_directory dir;
+    fs::create_directory("folder");
+    write_file("real", "abc");
+    ASSERT_EQ(mkfifo("fifo", 0600), 0);
+    // A writer on the FIFO, so that a blocking open would come back at once instead of hanging.
+    int writer = open("fifo", O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    int own_writer = -1;
+    struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"folder", [] { fs::create_directory("qrx#09.exe"); }},
+        {"link to a folder", [] { fs::create_symlink("folder", "qrx#09.exe"); }},
+        {"FIFO with a writer",
+         [&] {
+             ASSERT_EQ(mkfifo("qrx#09.exe", 0600), 0);
+             own_writer = open("qrx#09.exe", O_RDWR | O_NONBLOCK);
+         }},
+        {"link to a FIFO with a writer", [] { fs::create_symlink("fifo", "qrx#09.exe"); }},
+        {"device", [] { fs::create_symlink("/dev/zero", "qrx#09.exe"); }},
+        {"dangling link", [] { fs::create_symlink("nowhere", "qrx#09.exe"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        std::FILE* f = open_any_case("qrx#09.exe", "rb");
+        EXPECT_EQ(f, nullptr);
+        if (f) std::fclose(f);
+        // A regular file of another letter case is found behind it.
+        fs::create_symlink("real", "QRX#09.EXE");
+        f = open_any_case("qrx#09.exe", "rb");
+        ASSERT_NE(f, nullptr);
+        struct stat info {};
+        EXPECT_EQ(fstat(fileno(f), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode) && info.st_size == 3);
+        std::fclose(f);
+        fs::remove("QRX#09.EXE");
+        fs::remove("qrx#09.exe");
+        if (own_writer >= 0) close(own_writer), own_writer = -1;
+    }
+    close(writer);
 }
