@@ -55,3 +55,33 @@ TEST(Script, BadLinesNameTheirNumber) {
         EXPECT_EQ(error.rfind("line 3:", 0), 0u) << error;
     }
 }
+
+// A byte that belongs on no line makes the line bad wherever it stands, so a NUL never ends a
+// number or a word early.
+TEST(Script, AControlByteAnywhereMakesTheLineBad) {
+    const std::string bad[] = {
+        std::string("click 12\0zz 630", 16),
+        std::string("move 1\0 2", 10),
+        std::string("key s\0", 7),
+        std::string("shot a\0b.png", 13),
+        std::string("# note \0", 9),
+        "key\x01s",
+        "move 1 2\x7F",
+        "down\vleft",
+        "up\fright",
+        "key\x1B",
+    };
+    for (const std::string& line : bad) {
+        std::vector<script_line> lines;
+        std::string error;
+        std::string text = "key s\n\n" + line + "\nkey t\n";
+        EXPECT_FALSE(parse_script(text, &lines, &error)) << testing::PrintToString(line);
+        EXPECT_EQ(error.rfind("line 3: control byte", 0), 0u) << error;
+        EXPECT_EQ(error.find('\0'), std::string::npos);
+    }
+    // A tab between words and a CR before the line feed still belong there.
+    std::vector<script_line> lines;
+    std::string error;
+    EXPECT_TRUE(parse_script("click\t12 630\r\nkey s\r\n", &lines, &error)) << error;
+    EXPECT_EQ(lines.size(), 4u);
+}

@@ -1,5 +1,6 @@
 #include "platform/headless/script.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -58,6 +59,18 @@ bool parse_script(std::string_view text, std::vector<script_line>* lines, std::s
     while (std::getline(in, raw)) {
         ++number;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        // A control byte (a NUL among them) belongs on no line, not even a comment: it would end
+        // a word early or hide what the line says.
+        for (size_t at = 0; at < raw.size(); ++at) {
+            auto b = static_cast<unsigned char>(raw[at]);
+            if ((b < 0x20 && b != '\t') || b == 0x7F) {
+                char why[80];
+                std::snprintf(why, sizeof why, "line %d: control byte 0x%02X in column %zu", number,
+                              b, at + 1);
+                *error = why;
+                return false;
+            }
+        }
         std::istringstream words(raw);
         std::vector<std::string> w;
         for (std::string word; words >> word;) w.push_back(word);
