@@ -3,6 +3,7 @@
 #include "content/content_file.h"
 #include "content/picture_decoder.h"
 #include "driver/exit_screen.h"
+#include "navigation/decimal_digits.h"
 #include "platform/console.h"
 #include "platform/dir_search.h"
 #include "platform/keyboard.h"
@@ -12,10 +13,9 @@
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
 
-#include <algorithm>
 #include <cstdint>
 
-int16_t save_counter = 0;
+std::string save_counter = "1";
 int16_t mouse_present = 0;
 bool graphics_mode_on = false;
 
@@ -56,31 +56,29 @@ constexpr const char* adapter_names[20] = {
     end_program(0);
 }
 
-// The number of a saved text's name, "QRX#9_" + digits + '.': 0 when anything but digits stands
-// there (no save makes such a name), and at most INT16_MAX however long the number is.
-int16_t save_file_number(const char* name) {
+// The number of a saved text's name, "QRX#9_" + digits + '.', without its leading zeros: "0"
+// when anything but digits stands there (no save makes such a name).
+std::string save_file_number(const char* name) {
     const char* p = name + 6;
-    if (*p == '.') return 0;
-    int32_t number = 0;
-    for (; *p && *p != '.'; ++p) {
-        if (*p < '0' || *p > '9') return 0;
-        number = std::min<int32_t>(INT16_MAX, number * 10 + (*p - '0'));
-    }
-    return static_cast<int16_t>(number);
+    while (*p == '0') ++p;
+    const char* end = p;
+    while (*end >= '0' && *end <= '9') ++end;
+    if (*end != '.' || end == p) return "0";
+    return std::string(p, end);
 }
 
 } // namespace
 
-int16_t scan_save_files() {
-    int16_t highest = 0;
+std::string scan_save_files() {
+    std::string highest = "0";
     dir_search_record record;
     for (bool more =
              dir_find_first("QRX#9_*.TXT", attribute_directory | attribute_archive, &record);
          more; more = dir_find_next(&record)) {
-        int16_t number = save_file_number(record.name);
-        if (number > highest) highest = number;
+        std::string number = save_file_number(record.name);
+        if (decimal_greater(number, highest)) highest = number;
     }
-    return highest < INT16_MAX ? static_cast<int16_t>(highest + 1) : INT16_MAX;
+    return decimal_successor(highest);
 }
 
 void start_up() {

@@ -15,3 +15,18 @@ decimal_digits to_decimal(int32_t value) {
     d.text[d.count] = '\0';
     return d;
 }
+
+std::string decimal_successor(std::string_view digits) {
+    std::string next(digits);
+    size_t at = next.size();
+    while (at > 0 && next[at - 1] == '9') next[--at] = '0';
+    if (at == 0)
+        next.insert(next.begin(), '1');
+    else
+        ++next[at - 1];
+    return next;
+}
+
+bool decimal_greater(std::string_view a, std::string_view b) {
+    return a.size() != b.size() ? a.size() > b.size() : a > b;
+}

@@ -13,8 +13,8 @@
 
 namespace {
 
-std::string save_file_name(int16_t number) {
-    return std::string("QRX#9_") + to_decimal(number).text + ".txt";
+std::string save_file_name(const std::string& number) {
+    return "QRX#9_" + number + ".txt";
 }
 
 bool write_text(std::FILE* file, const uint8_t* text, uint16_t length) {
@@ -36,8 +36,8 @@ void report(const std::string& name, int error) {
 
 void save_text(const uint8_t* text, uint16_t length) {
     // Every number is tried once at most; a name that is taken goes to the next number.
-    int16_t number = save_counter;
-    for (int32_t tries = 0; tries < 65536; ++tries, ++number) {
+    std::string number = save_counter;
+    for (int32_t tries = 0; tries < 65536; ++tries, number = decimal_successor(number)) {
         const std::string name = save_file_name(number);
         std::FILE* file = std::fopen(name.c_str(), "wbx"); // created anew, never replaced
         if (!file) {
@@ -56,7 +56,7 @@ void save_text(const uint8_t* text, uint16_t length) {
             report(name, error);
             return;
         }
-        save_counter = static_cast<int16_t>(number + 1);
+        save_counter = decimal_successor(number);
         return;
     }
     std::fprintf(stderr, "qrx09: the text was not saved: every QRX#9_ number is taken\n");

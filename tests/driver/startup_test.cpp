@@ -75,7 +75,7 @@ TEST_F(StartUp, SetsTheSaveCounterTheMouseStatusAndThePointerRange) {
     start_up();
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(graphics_mode_on);
-    EXPECT_EQ(save_counter, 5);
+    EXPECT_EQ(save_counter, "5");
     EXPECT_NE(mouse_present, 0);
     std::vector<headless::script_line> lines;
     ASSERT_TRUE(headless::parse_script("move 700 500\n", &lines, nullptr));
@@ -129,19 +129,20 @@ TEST_F(StartUp, WithoutTheContentFileEndsInTextModeWithTheDecodersMessages) {
 TEST(SaveFileScan, TakesTheHighestNumberAmongTheMatchingNames) {
     struct scan_case {
         std::vector<const char*> files; // made in this order
-        int16_t counter;
+        const char* counter;
     };
     const scan_case cases[] = {
-        {{}, 1},
-        {{"QRX#9_7.TXT"}, 8},
-        {{"qrx#9_42.txt"}, 43},
-        {{"QRX#9_12.TXT", "QRX#9_5.TXT"}, 13},
-        {{"QRX#9_5.TXT", "QRX#9_12.TXT"}, 13},
-        {{"QRX#9_0042.TXT", "QRX#9_1234.TXT"}, 1235},
-        {{"QRX#9_.TXT", "QRX#9_AB.TXT", "QRX#9_1x.TXT"}, 1}, // no number: skipped
-        {{"QRX#9_99999999999999999999.TXT"}, 32767}, // never past the 16-bit counter
-        {{"QRX#9_32766.TXT"}, 32767},
-        {{"QRX#9_9.DOC", "QRX#9_9.TXT.BAK"}, 1},
+        {{}, "1"},
+        {{"QRX#9_7.TXT"}, "8"},
+        {{"qrx#9_42.txt"}, "43"},
+        {{"QRX#9_12.TXT", "QRX#9_5.TXT"}, "13"},
+        {{"QRX#9_5.TXT", "QRX#9_12.TXT"}, "13"},
+        {{"QRX#9_0042.TXT", "QRX#9_1234.TXT"}, "1235"},
+        {{"QRX#9_.TXT", "QRX#9_AB.TXT", "QRX#9_1x.TXT"}, "1"},         // no number: skipped
+        {{"QRX#9_99999999999999999999.TXT"}, "100000000000000000000"}, // past every integer
+        {{"QRX#9_32766.TXT"}, "32767"},
+        {{"QRX#9_32767.TXT", "QRX#9_099999.TXT"}, "100000"},
+        {{"QRX#9_9.DOC", "QRX#9_9.TXT.BAK"}, "1"},
     };
     for (const scan_case& c : cases) {
         SCOPED_TRACE(c.files.empty() ? "empty" : c.files.back());
@@ -152,7 +153,7 @@ TEST(SaveFileScan, TakesTheHighestNumberAmongTheMatchingNames) {
     scoped_directory dir;
     write_file("QRX#9_2.TXT", "x");
     std::filesystem::create_directory("QRX#9_40.TXT");
-    EXPECT_EQ(scan_save_files(), 41); // a folder of that name matches too
+    EXPECT_EQ(scan_save_files(), "41"); // a folder of that name matches too
 }
 
 } // namespace

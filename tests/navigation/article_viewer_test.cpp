@@ -150,7 +150,7 @@ TEST(ArticleViewer, F10AndTheLetterDEndTheProgram) {
 
 TEST(ArticleViewer, SavingKeepsThePageAndThePositionInStep) {
     scoped_directory dir;
-    save_counter = 4;
+    save_counter = "4";
     viewed_text text(three_pages);
     view(text, keys("Right s S Right"));
     EXPECT_EQ(shown_page(), 'C');
@@ -162,7 +162,7 @@ TEST(ArticleViewer, SavingKeepsThePageAndThePositionInStep) {
     EXPECT_EQ(shown_page(), 'B');
     view(text, click_at(470, 456) + keys("Right"), true);
     EXPECT_EQ(shown_page(), 'B');
-    EXPECT_EQ(save_counter, 8);
+    EXPECT_EQ(save_counter, "8");
 }
 
 TEST(ArticleViewer, AnEmptyTextIsOneEmptyPage) {

@@ -6,8 +6,13 @@
 
 #include <csignal>
 #include <filesystem>
+#include <linux/capability.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -37,29 +42,29 @@ TEST(SaveText, WritesCrAsCrLfDropsLfAndLeavesOutTheLastByte) {
         {std::string("a\0b\0", 4), std::string("a\0b", 3)},
     };
     scoped_directory dir;
-    save_counter = 1;
+    save_counter = "1";
     for (const auto& c : cases) {
-        int16_t number = save_counter;
+        std::string number = save_counter;
         save(c.text);
-        EXPECT_EQ(save_counter, number + 1);
-        EXPECT_EQ(read_file("QRX#9_" + std::to_string(number) + ".txt"), c.saved);
+        EXPECT_EQ(save_counter, std::to_string(std::stoi(number) + 1));
+        EXPECT_EQ(read_file("QRX#9_" + number + ".txt"), c.saved);
     }
 }
 
 TEST(SaveText, NumbersFollowTheCounterAndGrowPastTwoDigits) {
     scoped_directory dir;
-    save_counter = 7;
+    save_counter = "7";
     save("one!");
     save("one!");
-    EXPECT_EQ(save_counter, 9);
+    EXPECT_EQ(save_counter, "9");
     EXPECT_EQ(read_file("QRX#9_7.txt"), "one");
     EXPECT_EQ(read_file("QRX#9_8.txt"), "one");
-    save_counter = 99;
+    save_counter = "99";
     save("ab");
     save("cd");
     EXPECT_EQ(read_file("QRX#9_99.txt"), "a");
     EXPECT_EQ(read_file("QRX#9_100.txt"), "c");
-    EXPECT_EQ(save_counter, 101);
+    EXPECT_EQ(save_counter, "101");
 }
 
 TEST(SaveText, ATakenNameIsNeverReplacedAndTheNextFreeNumberIsUsed) {
@@ -68,18 +73,20 @@ TEST(SaveText, ATakenNameIsNeverReplacedAndTheNextFreeNumberIsUsed) {
     fs::create_directory("QRX#9_4.txt");
     write_file("QRX#9_4.txt/inside", "keep me too");
     fs::create_symlink("nowhere", "QRX#9_5.txt");
-    save_counter = 3;
+    ASSERT_EQ(mkfifo("QRX#9_6.txt", 0600), 0); // opened, it would wait for a reader for ever
+    save_counter = "3";
     save("new!");
     EXPECT_EQ(read_file("QRX#9_3.txt"), "keep me");
     EXPECT_EQ(read_file("QRX#9_4.txt/inside"), "keep me too");
     EXPECT_TRUE(fs::is_symlink("QRX#9_5.txt"));
     EXPECT_FALSE(fs::exists("nowhere"));
-    EXPECT_EQ(read_file("QRX#9_6.txt"), "new");
-    EXPECT_EQ(save_counter, 7);
+    EXPECT_TRUE(fs::is_fifo("QRX#9_6.txt"));
+    EXPECT_EQ(read_file("QRX#9_7.txt"), "new");
+    EXPECT_EQ(save_counter, "8");
 }
 
 TEST(SaveText, AFileThatCannotBeCreatedLeavesTheCounterAndSaysWhy) {
-    save_counter = 12;
+    save_counter = "12";
     {
         scoped_directory dir;
         fs::remove(dir.path()); // the current directory is gone: nothing can be created in it
@@ -88,7 +95,58 @@ TEST(SaveText, AFileThatCannotBeCreatedLeavesTheCounterAndSaysWhy) {
         std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("QRX#9_12.txt"), std::string::npos) << said;
     }
-    EXPECT_EQ(save_counter, 12);
+    EXPECT_EQ(save_counter, "12");
+}
+
+// Root may write into any folder; for the test's while it gives up that power (the override of
+// file permissions), so that a read-only folder is read-only for it too.
+class without_permission_override {
+  public:
+    without_permission_override() {
+        if (syscall(SYS_capget, &header_, old_) != 0) return;
+        __user_cap_data_struct reduced[2] = {old_[0], old_[1]};
+        reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        changed_ = syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~without_permission_override() {
+        if (changed_) syscall(SYS_capset, &header_, old_);
+    }
+
+  private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct old_[2] = {};
+    bool changed_ = false;
+};
+
+TEST(SaveText, AReadOnlyFolderGetsNoFileAndTheReaderSaysWhy) {
+    scoped_directory dir;
+    fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
+    save_counter = "2";
+    testing::internal::CaptureStderr();
+    {
+        without_permission_override guard;
+        save("text!");
+    }
+    std::string said = testing::internal::GetCapturedStderr();
+    fs::permissions(".", fs::perms::owner_all);
+    EXPECT_NE(said.find("QRX#9_2.txt: Permission denied"), std::string::npos) << said;
+    EXPECT_TRUE(fs::is_empty("."));
+    EXPECT_EQ(save_counter, "2");
+}
+
+// The next number after the longest name the folder can hold makes a name too long for it.
+TEST(SaveText, ANameTooLongForTheFolderIsReportedAndNothingIsWritten) {
+    scoped_directory dir;
+    const std::string longest = "QRX#9_" + std::string(245, '9') + ".txt";
+    write_file(longest, "x");
+    ASSERT_TRUE(fs::exists(longest));
+    save_counter = scan_save_files();
+    testing::internal::CaptureStderr();
+    save("text!");
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("File name too long"), std::string::npos) << said;
+    EXPECT_EQ(save_counter, "1" + std::string(245, '0'));
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
 
 TEST(SaveText, AWriteThatFailsLeavesNoPartialFileAndTheCounterAsItWas) {
@@ -100,18 +158,50 @@ TEST(SaveText, AWriteThatFailsLeavesNoPartialFileAndTheCounterAsItWas) {
     rlimit small = old_limit;
     small.rlim_cur = 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    save_counter = 5;
+    save_counter = "5";
     testing::internal::CaptureStderr();
     save(std::string(20000, 'x'));
     std::string said = testing::internal::GetCapturedStderr();
     setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);
-    EXPECT_EQ(save_counter, 5);
+    EXPECT_EQ(save_counter, "5");
     EXPECT_FALSE(fs::exists("QRX#9_5.txt"));
     EXPECT_NE(said.find("QRX#9_5.txt"), std::string::npos) << said;
     // The reader goes on: the next save works.
     save("ok!");
     EXPECT_EQ(read_file("QRX#9_5.txt"), "ok");
+}
+
+} // namespace
+
+namespace {
+
+// Saves after the scan of a folder that already holds saves with high numbers: the names go on
+// counting up however many digits they need, and never wrap round to negative ones.
+TEST(SaveText, NumbersAfterTheHighestSaveFoundNeverWrap) {
+    struct {
+        const char* present;
+        std::vector<const char*> saved;
+    } cases[] = {
+        {"QRX#9_32766.txt", {"QRX#9_32767.txt", "QRX#9_32768.txt", "QRX#9_32769.txt"}},
+        {"QRX#9_65535.txt", {"QRX#9_65536.txt", "QRX#9_65537.txt"}},
+        {"QRX#9_99999.txt", {"QRX#9_100000.txt", "QRX#9_100001.txt"}},
+        {"QRX#9_2147483647.txt", {"QRX#9_2147483648.txt"}},
+        {"QRX#9_18446744073709551615.txt", {"QRX#9_18446744073709551616.txt"}},
+        {"QRX#9_000999999999999999999999999999.txt", {"QRX#9_1000000000000000000000000000.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.present);
+        scoped_directory dir;
+        write_file(c.present, "x");
+        save_counter = scan_save_files();
+        for (size_t i = 0; i < c.saved.size(); ++i) save("text" + std::to_string(i) + "!");
+        for (size_t i = 0; i < c.saved.size(); ++i)
+            EXPECT_EQ(read_file(c.saved[i]), "text" + std::to_string(i)) << c.saved[i];
+        for (const auto& entry : fs::directory_iterator("."))
+            EXPECT_EQ(entry.path().filename().string().find('-'), std::string::npos)
+                << entry.path();
+    }
 }
 
 } // namespace
