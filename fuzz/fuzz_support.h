@@ -1,0 +1,116 @@
+// Shared by the fuzz targets: a work folder holding a copy of the sample issue, scripted runs on
+// the headless machine, and a check that stops the run loudly when something is wrong.
+#pragma once
+#include "platform/headless/headless.h"
+#include "platform/process.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// A finding: libFuzzer keeps the input that made it.
+#define FUZZ_CHECK(condition)                                                                      \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "fuzz check failed: %s (%s:%d)\n", #condition, __FILE__,          \
+                         __LINE__);                                                                \
+            std::abort();                                                                          \
+        }                                                                                          \
+    } while (0)
+
+namespace fuzz {
+
+// The sample issue's bytes, as the build wrote them.
+inline const std::string& sample_issue() {
+    static const std::string bytes = [] {
+        std::string path = std::string(QRX09_SAMPLE_DIR) + "/qrx#09.exe";
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f) {
+            std::fprintf(stderr, "fuzz: cannot read %s\n", path.c_str());
+            std::abort();
+        }
+        std::string data;
+        char buffer[65536];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) data.append(buffer, n);
+        std::fclose(f);
+        return data;
+    }();
+    return bytes;
+}
+
+// A fresh folder of its own is the current directory for the whole fuzzing run; with_issue puts
+// a copy of the sample issue into it.
+inline void enter_work_folder(bool with_issue) {
+    static bool entered = false;
+    if (entered) return;
+    entered = true;
+    std::string pattern = (std::filesystem::temp_directory_path() / "qrx09-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    std::filesystem::current_path(pattern);
+    if (with_issue) {
+        std::FILE* f = std::fopen("qrx#09.exe", "wb");
+        std::fwrite(sample_issue().data(), 1, sample_issue().size(), f);
+        std::fclose(f);
+    }
+}
+
+// The saved texts of the work folder.
+inline std::vector<std::filesystem::path> saved_texts() {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        if (entry.path().filename().string().rfind("QRX#9_", 0) == 0) found.push_back(entry.path());
+    return found;
+}
+inline void remove_saved_texts() {
+    for (const auto& path : saved_texts()) std::filesystem::remove(path);
+}
+
+// Script lines from fuzzed bytes: one key or click a byte. Keys and places that leave the
+// screen under test (Esc, F10, the Index and Quit buttons) are left out when stay is set.
+inline std::string events_from(const uint8_t* data, size_t size, bool stay) {
+    static const char* const keys[] = {"Up",   "Down", "Left",  "Right", "Home", "End",
+                                       "PgUp", "PgDn", "Enter", "F1",    "s",    "S",
+                                       "i",    "Del",  "x",     "Space", "Esc",  "F10"};
+    const size_t key_count = sizeof keys / sizeof keys[0] - (stay ? 2 : 0);
+    std::string script;
+    for (size_t i = 0; i < size; ++i) {
+        uint8_t b = data[i];
+        if (b < 0xC0 || i + 2 >= size) {
+            script += std::string("key ") + keys[b % key_count] + "\n";
+            continue;
+        }
+        // A click: the low bit picks the button, the next two bytes the place.
+        int x = data[i + 1] * 640 / 256, y = data[i + 2] * 480 / 256;
+        i += 2;
+        bool leaves = y >= 430 && ((x >= 135 && x <= 185) || (x >= 545 && x <= 595));
+        if (stay && leaves) continue;
+        script += "click " + std::to_string(x) + " " + std::to_string(y) +
+                  ((b & 1) ? " right\n" : " left\n");
+    }
+    return script;
+}
+
+// Loads a script that must parse.
+inline void load(const std::string& text) {
+    std::vector<headless::script_line> lines;
+    std::string error;
+    if (!headless::parse_script(text, &lines, &error)) {
+        std::fprintf(stderr, "fuzz: a generated script does not parse: %s\n", error.c_str());
+        std::abort();
+    }
+    headless::load_script(std::move(lines));
+}
+
+// Runs f; an orderly end of the program or of the input is a normal end.
+template <class F> void run_to_end(F f) {
+    try {
+        f();
+    } catch (const close_requested&) {
+    } catch (const program_end&) {
+    }
+}
+
+} // namespace fuzz

@@ -1,0 +1,72 @@
+// The article viewer on an arbitrary text: fuzzed keys and clicks, then a fixed walk (to the
+// last page and back to the first, the help page, a save). Every save holds the text as saving
+// writes it, and the viewer returns.
+#include "driver/startup.h"
+#include "fuzz_support.h"
+#include "navigation/article_viewer.h"
+#include "platform/mouse.h"
+#include "screen/graphics_kit.h"
+#include "screen/palette.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+// What saving the text writes: the last byte left out, CR as CR LF, LF dropped.
+std::string saved_form(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '\n') continue;
+        out += text[i];
+        if (text[i] == '\r') out += '\n';
+    }
+    return out;
+}
+
+std::string contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::enter_work_folder(true);
+    return 0;
+}
+
+// The input: a count n, n bytes of events, then the text.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    size_t events = std::min<size_t>(data[0], size - 1);
+    std::string text(reinterpret_cast<const char*>(data + 1 + events), size - 1 - events);
+    if (text.size() > 57999) text.resize(57999);
+
+    fuzz::remove_saved_texts();
+    save_counter = "1";
+    headless::reset_machine();
+    headless::set_mouse_installed(events & 1);
+    set_mode_640x480();
+    set_ui_palette();
+    mouse_present = mouse_reset(nullptr);
+    mouse_set_x_range(0, 630);
+    mouse_set_y_range(0, 460);
+    fuzz::load(fuzz::events_from(data + 1, events, true) +
+               "key End\nkey Home\nkey F1\nkey Enter\nkey s\nkey Esc\n");
+
+    std::vector<uint8_t> buffer(text.begin(), text.end());
+    buffer.push_back(0);
+    bool returned = false;
+    fuzz::run_to_end([&] {
+        view_article(buffer.data(), static_cast<uint16_t>(text.size()), 15, 40);
+        returned = true;
+    });
+    FUZZ_CHECK(returned);
+    FUZZ_CHECK(headless::script_used_up());
+    const std::string expected = saved_form(text);
+    auto saves = fuzz::saved_texts();
+    FUZZ_CHECK(!saves.empty());
+    for (const auto& path : saves) FUZZ_CHECK(contents(path) == expected);
+    return 0;
+}
