@@ -50,9 +50,10 @@ inline std::string click_at(int x, int y, const char* button = "left") {
            "move 630 0\n"; // then the pointer waits in the top bar, away from what is checked
 }
 
-// How a run of a screen ended: it returned, the input ran out, or the program ended.
+// How a run of a screen ended: it returned, the input ran out, the user asked for the
+// farewell, or the program ended.
 struct run_end {
-    enum { returned, input_ended, program_ended } how;
+    enum { returned, input_ended, farewell_asked, program_ended } how;
     int status; // the exit status when the program ended
 };
 
@@ -62,6 +63,8 @@ template <class F> run_end run_screen(F f) {
         return {run_end::returned, 0};
     } catch (const close_requested&) {
         return {run_end::input_ended, 0};
+    } catch (const farewell_requested&) {
+        return {run_end::farewell_asked, 0};
     } catch (const program_end& end) {
         return {run_end::program_ended, end.status};
     }
