@@ -109,7 +109,7 @@ void handle(const SDL_Event& e) {
             (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT)) {
             input_event b{e.type == SDL_MOUSEBUTTONDOWN ? input_event::button_down
                                                         : input_event::button_up,
-                          0, 0, 0, int16_t{e.button.button == SDL_BUTTON_LEFT ? 0 : 1}};
+                          0, 0, 0, static_cast<int16_t>(e.button.button == SDL_BUTTON_LEFT ? 0 : 1)};
             to_screen(e.button.x, e.button.y, &b.x, &b.y);
             push_event(b);
         }
