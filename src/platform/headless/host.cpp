@@ -142,8 +142,3 @@ uint8_t host_text_mode_key() {
         return line.key_bytes[0];
     }
 }
-
-void host_console_write(const char* bytes, size_t count) {
-    std::fwrite(bytes, 1, count, stdout);
-    std::fflush(stdout);
-}

@@ -102,8 +102,3 @@ uint8_t host_text_mode_key() {
         if (key >= 0) return static_cast<uint8_t>(key);
     }
 }
-
-void host_console_write(const char* bytes, size_t count) {
-    std::fwrite(bytes, 1, count, stdout);
-    std::fflush(stdout);
-}
