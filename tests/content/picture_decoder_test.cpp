@@ -1,12 +1,12 @@
 #include "content/content_file.h"
 #include "content/pcx_draw.h"
 #include "content/picture_decoder.h"
-#include "content/picture_fixture.h"
 #include "platform/console.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
 #include "screen/graphics_kit.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/picture_fixture.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,5 +1,4 @@
 #include "content/content_file.h"
-#include "content/picture_fixture.h"
 #include "driver/exit_screen.h"
 #include "driver/reader.h"
 #include "driver/startup.h"
@@ -10,7 +9,9 @@
 #include "platform/mouse.h"
 #include "platform/wait.h"
 #include "screen/palette.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/picture_fixture.h"
+#include "support/script.h"
 
 #include <utility>
 
@@ -79,9 +80,7 @@ TEST_F(StartUp, SetsTheSaveCounterTheMouseStatusAndThePointerRange) {
     EXPECT_TRUE(headless::in_graphics_mode());
     EXPECT_EQ(save_counter, 5);
     EXPECT_NE(mouse_present, 0);
-    std::vector<headless::script_line> lines;
-    ASSERT_TRUE(headless::parse_script("move 700 500\n", &lines, nullptr));
-    headless::load_script(lines);
+    load("move 700 500\n");
     wait_for_input(wait_forever);
     int16_t x, y, buttons;
     mouse_get_state(&x, &y, &buttons);

@@ -2,8 +2,8 @@
 #include "content/picture_decoder.h"
 #include "navigation/article_viewer.h"
 #include "screen/palette.h"
-#include "screen_checks.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/screen_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "content/menu_tables.h"
 #include "navigation/menu.h"
-#include "screen_checks.h"
+#include "support/screen_checks.h"
 
 #include <gtest/gtest.h>
 

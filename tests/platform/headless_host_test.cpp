@@ -4,7 +4,8 @@
 #include "platform/process.h"
 #include "screen/graphics_kit.h"
 #include "screen/input_poller.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/script.h"
 
 // A dump waits until the reader really waits: with a mouse, the pointer is on the screen.
 TEST(ScriptTiming, DumpsShowTheScreenWhileTheReaderWaits) {
@@ -13,10 +14,7 @@ TEST(ScriptTiming, DumpsShowTheScreenWhileTheReaderWaits) {
         headless::reset_machine();
         set_mode_640x480();
         mouse_present = mouse_reset(nullptr);
-        std::vector<headless::script_line> lines;
-        std::string error;
-        ASSERT_TRUE(headless::parse_script(std::string(before) + "dump s.raw\n", &lines, &error));
-        headless::load_script(std::move(lines));
+        load(std::string(before) + "dump s.raw\n");
         EXPECT_THROW(for (;;) poll_input(), close_requested);
         std::string raw = read_file("s.raw");
         ASSERT_EQ(raw.size(), 307200u + 768u) << before;
@@ -33,10 +31,7 @@ TEST(ScriptTiming, AClickIsAnsweredBeforeTheNextLinesKey) {
     headless::reset_machine();
     set_mode_640x480();
     mouse_present = mouse_reset(nullptr);
-    std::vector<headless::script_line> lines;
-    std::string error;
-    ASSERT_TRUE(headless::parse_script("click 100 200\nkey s\n", &lines, &error));
-    headless::load_script(std::move(lines));
+    load("click 100 200\nkey s\n");
     EXPECT_EQ(poll_input(), 1);
     EXPECT_EQ(click_x, 102);
     EXPECT_EQ(poll_input(), 's');

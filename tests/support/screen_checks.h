@@ -7,6 +7,7 @@
 #include "screen/font_8x16.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
+#include "support/script.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,6 @@ inline void fresh_screen(bool mouse) {
     mouse_present = mouse_reset(nullptr);
     mouse_set_x_range(0, 630);
     mouse_set_y_range(0, 460);
-}
-
-inline void load(const std::string& text) {
-    std::vector<headless::script_line> lines;
-    std::string error;
-    ASSERT_TRUE(headless::parse_script(text, &lines, &error)) << error;
-    headless::load_script(std::move(lines));
 }
 
 // Script lines for key names separated by blanks.
