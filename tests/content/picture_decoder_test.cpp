@@ -124,6 +124,18 @@ TEST_F(PictureDecoder, TheEndOfFileFillStopsBelowThePicture) {
     EXPECT_EQ(row(0, 479, 9), bytes(9, background));
 }
 
+TEST_F(PictureDecoder, NoEndOfFileFillBelowThePictureAfterRealDataThatRanPastIt) {
+    // The stream goes on through the marker (12) and the palette: zero-length runs, then a run
+    // of five 7s from column 1 that ends on column 1 of the row below. The file ends there, so
+    // the fill that would follow on that row is not drawn.
+    std::string palette;
+    for (int i = 0; i < 383; ++i) palette += "\xC0\xC0";
+    palette += "\xC5\x07";
+    draw(pcx_file(4, 1, {}, palette), 0, 0, 1, 0, 0);
+    EXPECT_EQ(row(0, 0, 4), (bytes{12, 7, 7, 7}));
+    EXPECT_EQ(row(0, 1, 4), (bytes{7, 7, background, background}));
+}
+
 TEST_F(PictureDecoder, LoadsEntries6To255ScaledOnlyWithPaletteFlagOne) {
     uint8_t before[768] = {11};
     before[17] = 12, before[18] = 13, before[767] = 14;
