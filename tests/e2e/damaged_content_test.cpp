@@ -2,7 +2,7 @@
 // help page and saves it, then leaves. Each row says what the reader must show: the two
 // missing-file lines, or the frame and every text as far as the file holds them. Every run ends;
 // the test runner's timeout bounds it.
-#include "sample_issue.h"
+#include "support/sample_issue.h"
 
 #include <gtest/gtest.h>
 
