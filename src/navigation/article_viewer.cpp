@@ -8,6 +8,7 @@
 #include "navigation/page_counter.h"
 #include "navigation/page_scan.h"
 #include "navigation/save_text.h"
+#include "platform/host_check.h"
 #include "platform/process.h"
 #include "screen/graphics_kit.h"
 #include "screen/help_page.h"
@@ -85,19 +86,32 @@ struct pen_state {
     int16_t x, y, colour;
 };
 
+// The picture reference drawn last on the page, while nothing else has been drawn since.
+struct last_picture {
+    bool valid = false;
+    int16_t number = 0, x = 0, y = 0;
+};
+
 // A picture reference is 0xF9 and two digits naming a row of the picture table. One whose
 // digits are missing or name no picture draws nothing; only digits are ever stepped over, so
 // a page break after a broken reference still ends its page. Returns the bytes consumed.
+// Drawing a picture again at the same place over what it drew itself changes no pixel and no
+// colour, so a reference that repeats the last one with nothing drawn between is not drawn again.
+// Before each picture that is drawn the host may answer a close request.
 uint32_t draw_picture_reference(const uint8_t* text, uint16_t length, uint32_t position,
-                                const pen_state& pen) {
+                                const pen_state& pen, last_picture& last) {
     if (position + 2 > static_cast<uint32_t>(length) - 1) return 0;
     uint8_t d1 = text[position + 1], d2 = text[position + 2];
     if (!is_digit(d1) || !is_digit(d2)) return 0;
     int16_t number = static_cast<int16_t>(10 * (d1 - '0') + (d2 - '0'));
-    if (number < picture_count)
+    if (number < picture_count) {
+        if (last.valid && last.number == number && last.x == pen.x && last.y == pen.y) return 2;
+        check_in_with_host();
         show_picture(content_file_name, picture_area_base + picture_table.offset[number], pen.x,
                      pen.y, with_palette, text_picture_threshold, remap_protected, number,
                      at_position);
+        last = {true, number, pen.x, pen.y};
+    }
     return 2;
 }
 
@@ -105,6 +119,7 @@ uint32_t draw_picture_reference(const uint8_t* text, uint16_t length, uint32_t p
 // Returns the position of the byte that ended it.
 uint32_t draw_page_text(const uint8_t* text, uint16_t length, uint32_t position, pen_state& pen,
                         int16_t left) {
+    last_picture last;
     while (static_cast<int32_t>(position) < length - 1 && text[position] != byte_page_break) {
         uint8_t b = text[position];
         switch (b) {
@@ -125,10 +140,11 @@ uint32_t draw_page_text(const uint8_t* text, uint16_t length, uint32_t position,
             pen.colour = colour_text;
             break;
         case byte_picture_reference:
-            position += draw_picture_reference(text, length, position, pen);
+            position += draw_picture_reference(text, length, position, pen, last);
             break;
         default:
             draw_glyph(b, pen.x, pen.y, pen.colour, -1);
+            last.valid = false;
             pen.x = static_cast<int16_t>(pen.x + 8);
             break;
         }

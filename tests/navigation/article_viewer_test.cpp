@@ -243,3 +243,69 @@ TEST(ArticleViewer, APictureIsPlacedAtThePenPosition) {
 }
 
 } // namespace
+
+namespace {
+
+// What the viewer's repeated references rely on: a picture drawn again at the same place, over
+// what it drew itself, changes no pixel and no colour, whatever stood left of it and with
+// protected values remapped or skipped.
+TEST(ArticleViewer, APictureDrawnAgainOverItselfChangesNothing) {
+    scoped_directory dir;
+    std::filesystem::copy_file(std::string(QRX09_SAMPLE_DIR) + "/qrx#09.exe", "qrx#09.exe");
+    for (int16_t number = 0; number < picture_count; ++number)
+        for (int16_t remap : {remap_protected, skip_protected}) {
+            SCOPED_TRACE(testing::Message() << "picture " << number << " remap " << remap);
+            fresh_screen(false);
+            for (int y = 0; y < 480; ++y)
+                for (int x = 0; x < 640; ++x)
+                    put_pixel(1, static_cast<int16_t>((x * 7 + y * 13) % 251), x, y);
+            auto draw = [&] {
+                show_picture(content_file_name, picture_area_base + picture_table.offset[number],
+                             -20 + 37 * number, 30, with_palette, 6, remap, number, at_position);
+            };
+            draw();
+            std::vector<uint8_t> once = frame_copy();
+            std::vector<uint8_t> colours(headless::palette(), headless::palette() + 768);
+            draw();
+            EXPECT_TRUE(frame_copy() == once);
+            EXPECT_TRUE(std::vector<uint8_t>(headless::palette(), headless::palette() + 768) ==
+                        colours);
+        }
+}
+
+// A page of thousands of references to one picture at one place shows what one reference shows;
+// letters drawn over the picture between two references are drawn over again by the second.
+TEST(ArticleViewer, RepeatedReferencesShowWhatOneShowsAndLettersBetweenAreCovered) {
+    scoped_directory dir;
+    std::filesystem::copy_file(std::string(QRX09_SAMPLE_DIR) + "/qrx#09.exe", "qrx#09.exe");
+    auto shown = [](const std::string& page) {
+        viewed_text text(page + "!");
+        EXPECT_EQ(view(text, "").how, run_end::input_ended);
+        return std::make_pair(frame_copy(),
+                              std::vector<uint8_t>(headless::palette(), headless::palette() + 768));
+    };
+    std::string many;
+    for (int i = 0; i < 16931; ++i)
+        many += "\xF9"
+                "08";
+    const auto one = shown("\xF9"
+                           "08");
+    EXPECT_TRUE(shown(many) == one);
+    EXPECT_TRUE(shown("\xF9"
+                      "08\r\xF4\xF9"
+                      "08\xF5") == one);
+    // Letters move the pen on; 8192 of them bring it round to the same place (the pen's
+    // position is 16 bits wide), and the reference there draws over the letters on the picture.
+    const std::string letters(8192, 'W');
+    const auto covered = shown("\xF9"
+                               "08" +
+                               letters +
+                               "\xF9"
+                               "08");
+    const auto apart = shown(letters + "\xF9"
+                                       "08");
+    EXPECT_TRUE(covered == apart);
+    EXPECT_FALSE(covered == one);
+}
+
+} // namespace
