@@ -104,11 +104,13 @@ inline void load(const std::string& text) {
     headless::load_script(std::move(lines));
 }
 
-// Runs f; an orderly end of the program or of the input is a normal end.
+// Runs f; an orderly end of the program or of the input, or the farewell asked for (F10, Quit),
+// is a normal end.
 template <class F> void run_to_end(F f) {
     try {
         f();
     } catch (const close_requested&) {
+    } catch (const farewell_requested&) {
     } catch (const program_end&) {
     }
 }

@@ -2,15 +2,18 @@
 // nothing may be drawn outside the picture's columns or above its top row.
 #include "content/pcx_draw.h"
 #include "fuzz_support.h"
+#include "platform/machine.h"
 #include "screen/graphics_kit.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// The input: 12 bytes of parameters, then the file's bytes.
+// The input: 14 bytes of parameters, then the file's bytes.
 struct parameters {
     uint32_t position, size;
     int16_t left, top;
@@ -47,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The position mostly falls inside the file; its top bit lets it point anywhere.
     if (!(p.position & 0x80000000u)) p.position = length ? p.position % length : 0;
     p.position &= 0x7FFFFFFFu;
-    if (!(p.size & 0x80000000u)) p.size = p.size % (length + 1024);
+    // The reader passes a size from its picture table; here it may reach past the file's end, but
+    // stays near it (the decoder reserves the size it is given).
+    p.size = p.size % (length + 1024);
 
     int fd = file_descriptor();
     if (ftruncate(fd, 0) != 0 || pwrite(fd, bytes, length, 0) != static_cast<ssize_t>(length))
@@ -55,11 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::FILE* file = fdopen(dup(fd), "rb");
     FUZZ_CHECK(file != nullptr);
 
+    static const std::vector<uint8_t> stripes = [] {
+        std::vector<uint8_t> frame(screen_pixels);
+        for (int i = 0; i < screen_pixels; ++i) frame[i] = stripe(i % screen_width);
+        return frame;
+    }();
     headless::reset_machine();
     set_mode_640x480();
-    for (int x = 0; x < screen_width; ++x)
-        fill_box(1, stripe(x), static_cast<int16_t>(x), 0, static_cast<int16_t>(x),
-                 screen_height - 1);
+    std::memcpy(machine.frame, stripes.data(), screen_pixels);
     int16_t palette_flag = p.flags & 1, remap = (p.flags >> 1) & 1, centre = (p.flags >> 2) & 1;
     draw_pcx(file, p.position, p.size, p.left, p.top, palette_flag, p.threshold, remap, centre);
     std::fclose(file);
@@ -75,11 +83,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         left = static_cast<int16_t>(screen_width / 2 - width / 2);
         top = static_cast<int16_t>(screen_height / 2 - height / 2);
     }
+    // Row by row: everything above the top, and what lies left and right of the columns.
     const uint8_t* frame = headless::frame();
-    for (int y = 0; y < screen_height; ++y)
-        for (int x = 0; x < screen_width; ++x) {
-            bool inside = x >= left && x < left + width && y >= top;
-            if (!inside) FUZZ_CHECK(frame[y * screen_width + x] == stripe(x));
+    const int32_t first = std::clamp<int32_t>(left, 0, screen_width);
+    const int32_t end = std::clamp<int32_t>(left + width, 0, screen_width);
+    for (int y = 0; y < screen_height; ++y) {
+        const uint8_t* row = frame + y * screen_width;
+        const uint8_t* want = stripes.data() + y * screen_width;
+        if (y < top) {
+            FUZZ_CHECK(std::memcmp(row, want, screen_width) == 0);
+            continue;
         }
+        FUZZ_CHECK(std::memcmp(row, want, first) == 0);
+        FUZZ_CHECK(std::memcmp(row + end, want + end, screen_width - end) == 0);
+    }
     return 0;
 }
