@@ -9,7 +9,7 @@ namespace {
 
 void usage(std::FILE* out) {
     std::fprintf(out,
-                 "usage: qrx09-tool COMMAND ...\n"
+                 "usage: qrx09-tool COMMAND ... | --help | --version\n"
                  "  play SCRIPT [--raw-console] [--no-mouse] [--adapter N]\n"
                  "      runs the reader in the current directory on a screen in memory, with\n"
                  "      keys and the mouse from SCRIPT; its exit status and console output are\n"
@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
     if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
         usage(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
+    }
+    if (!std::strcmp(argv[1], "--version") || !std::strcmp(argv[1], "-V")) {
+        std::puts("qrx09-tool " QRX09_VERSION);
+        return 0;
     }
     if (!std::strcmp(argv[1], "play")) return tool_play(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "sample")) return tool_sample(argc - 2, argv + 2);

@@ -1,9 +1,59 @@
 // qrx09: the reader in a window of its own.
+#include "command_line.h"
+#include "content/content_file.h"
+#include "content_notes.h"
 #include "driver/reader.h"
 #include "platform/sdl/shut_down.h"
 
-int main() {
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+std::string current_folder() {
+    char path[PATH_MAX];
+    return getcwd(path, sizeof path) ? path : ".";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    command_line options = parse_command_line(argc, argv);
+    switch (options.action) {
+    case command_line::show_help:
+        print_help(stdout);
+        return 0;
+    case command_line::show_version:
+        print_version(stdout);
+        return 0;
+    case command_line::usage_error:
+        std::fprintf(stderr, "qrx09: %s\n", options.error.c_str());
+        print_usage(stderr);
+        std::fputs("Try 'qrx09 --help' for more.\n", stderr);
+        return 2;
+    case command_line::read_issue:
+        break;
+    }
+    // The reader works in the issue's folder, as it did on DOS: its saves go there too.
+    if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) {
+        std::fprintf(stderr, "qrx09: cannot read the issue in %s: %s\n", options.folder.c_str(),
+                     std::strerror(errno));
+        return 2;
+    }
+
+    content_file_status content = look_for_content_file();
+    if (content.found && content.size != content_file_size)
+        std::fputs(wrong_size_message(content).c_str(), stderr);
     int status = reader_main();
+    // Said after the reader's own lines, so the explanation is what a terminal shows last.
+    if (!content.found)
+        std::fputs(
+            missing_content_message(current_folder(), installed_sample_folder(own_program_path()))
+                .c_str(),
+            stderr);
     sdl_backend::shut_down();
     return status;
 }
