@@ -18,7 +18,9 @@ void usage(std::FILE* out) {
                  "      writes DIR/qrx#09.exe, a complete sample issue; with --texts, the\n"
                  "      text sources are read from SOURCE_DIR instead of the built-in ones\n"
                  "  check FILE\n"
-                 "      checks a content file's layout, pictures and texts\n\n%s",
+                 "      checks a content file's layout, pictures and texts\n"
+                 "  icon SIZE FILE.png\n"
+                 "      draws the program's icon, SIZE x SIZE pixels\n\n%s",
                  headless::script_help);
 }
 
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "play")) return tool_play(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "sample")) return tool_sample(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "check")) return tool_check(argc - 2, argv + 2);
+    if (!std::strcmp(argv[1], "icon")) return tool_icon(argc - 2, argv + 2);
     std::fprintf(stderr, "qrx09-tool: unknown command '%s'\n", argv[1]);
     usage(stderr);
     return 2;
