@@ -3,6 +3,8 @@
 #include "content/content_file.h"
 #include "content_notes.h"
 #include "driver/reader.h"
+#include "owl_icon.h"
+#include "platform/sdl/desktop.h"
 #include "platform/sdl/shut_down.h"
 
 #include <cerrno>
@@ -13,9 +15,25 @@
 
 namespace {
 
+constexpr int window_icon_size = 64;
+
 std::string current_folder() {
     char path[PATH_MAX];
     return getcwd(path, sizeof path) ? path : ".";
+}
+
+// The lines of a message without the program's name in front, for a message box.
+std::string without_name(const std::string& lines) {
+    std::string text;
+    for (size_t start = 0; start < lines.size();) {
+        size_t end = lines.find('\n', start);
+        if (end == std::string::npos) end = lines.size();
+        std::string line = lines.substr(start, end - start);
+        if (line.rfind("qrx09: ", 0) == 0) line.erase(0, 7);
+        text += line + "\n";
+        start = end + 1;
+    }
+    return text;
 }
 
 } // namespace
@@ -47,13 +65,16 @@ int main(int argc, char** argv) {
     content_file_status content = look_for_content_file();
     if (content.found && content.size != content_file_size)
         std::fputs(wrong_size_message(content).c_str(), stderr);
+    sdl_backend::set_window_icon(draw_owl_icon(window_icon_size), window_icon_size);
     int status = reader_main();
     // Said after the reader's own lines, so the explanation is what a terminal shows last.
-    if (!content.found)
-        std::fputs(
-            missing_content_message(current_folder(), installed_sample_folder(own_program_path()))
-                .c_str(),
-            stderr);
+    if (!content.found) {
+        std::string message =
+            missing_content_message(current_folder(), installed_sample_folder(own_program_path()));
+        std::fputs(message.c_str(), stderr);
+        sdl_backend::show_message_without_terminal("Valtorin #09: no content file",
+                                                   without_name(message));
+    }
     sdl_backend::shut_down();
     return status;
 }
