@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -39,6 +40,9 @@ std::string without_name(const std::string& lines) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The character set of the user's locale lets the window's title carry more than ASCII (a
+    // dash, a folder named in any language). The reader's own text does not depend on it.
+    std::setlocale(LC_CTYPE, "");
     command_line options = parse_command_line(argc, argv);
     switch (options.action) {
     case command_line::show_help:

@@ -71,6 +71,17 @@ grep -qx "qrx09: QRX#09.EXE has 1000 bytes, not the issue's 958962; \`qrx09-tool
 [ "$(grep -c . "$work/err")" = 1 ] || fail "wrong size: more than one line: $(cat "$work/err")"
 grep -q "card founded!" "$work/out" || fail "wrong size: the reader did not start"
 
+# No display: the reader's own message, and SDL's reason and what is needed on stderr.
+mkdir "$work/issue"
+cp "$QRX09_SAMPLE_DIR/qrx#09.exe" "$work/issue/"
+(cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$reader" issue >"$work/out" 2>"$work/err" </dev/null)
+status=$?
+[ $status = 0 ] || fail "no display: status $status"
+grep -q "unable to identify video card" "$work/out" || fail "no display: not the reader's message: $(cat "$work/out")"
+grep -q "^qrx09: no display: " "$work/err" || fail "no display: no reason: $(cat "$work/err")"
+grep -q "needs a graphical session" "$work/err" || fail "no display: nothing on what is needed: $(cat "$work/err")"
+
 # Without arguments the reader's console output is exactly as before: only its own lines.
 (cd "$work/empty" && env -u DISPLAY SDL_VIDEODRIVER=dummy ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
     "$reader" >"$work/out" 2>/dev/null </dev/null)

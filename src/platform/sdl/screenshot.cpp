@@ -81,25 +81,37 @@ std::string take_screenshot() {
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "qrx09-%Y%m%d-%H%M%S", &local);
-    // A second shot within the same second gets -2, -3, ...; no file is ever replaced.
-    for (int n = 1; n < 100; ++n) {
-        std::string name = std::string(stamp) + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
-        std::string path = folder + "/" + name;
-        std::FILE* file = std::fopen(path.c_str(), "wbx");
-        if (!file && errno == EEXIST) continue;
-        int error = errno;
-        bool written = file && write_png(file);
-        if (file && std::fclose(file) != 0) written = false;
-        if (written) return "screenshot " + name + " in " + shown_folder(folder);
-        if (file) {
-            error = errno ? errno : EIO;
-            std::remove(path.c_str());
+
+    // Written whole under a hidden name first, so nobody sees half a picture under the real one.
+    std::string part = folder + "/.qrx09-shot-XXXXXX";
+    int fd = mkstemp(part.data());
+    std::FILE* file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    int error = errno;
+    bool written = file && write_png(file);
+    if (file && std::fclose(file) != 0) written = false;
+    if (file && !written) error = errno ? errno : EIO;
+    if (fd >= 0 && !file) close(fd);
+
+    // A second shot within the same second gets -2, -3, ...; a link never replaces a file.
+    std::string name;
+    if (written) error = EEXIST; // unless a link below works or fails otherwise
+    for (int n = 1; written && n < 100; ++n) {
+        std::string candidate =
+            std::string(stamp) + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
+        if (link(part.c_str(), (folder + "/" + candidate).c_str()) == 0) {
+            name = candidate;
+            break;
         }
-        std::fprintf(stderr, "qrx09: the screenshot was not saved as %s: %s\n", path.c_str(),
-                     std::strerror(error));
-        return "screenshot not saved: " + std::string(std::strerror(error));
+        if (errno != EEXIST) {
+            error = errno;
+            break;
+        }
     }
-    return "screenshot not saved: too many in one second";
+    if (fd >= 0) unlink(part.c_str());
+    if (!name.empty()) return "screenshot " + name + " in " + shown_folder(folder);
+    std::fprintf(stderr, "qrx09: the screenshot was not saved in %s: %s\n", folder.c_str(),
+                 std::strerror(error));
+    return "screenshot not saved: " + std::string(std::strerror(error));
 }
 
 } // namespace sdl_backend
