@@ -21,6 +21,7 @@ head -c 1000 "$QRX09_SAMPLE_DIR/qrx#09.exe" >"$work/small/QRX#09.EXE"
 cases=(
     "help|--help|0|usage: qrx09 [--help] [--version] [DIR]|-"
     "help keys|-h|0|F10                            end the reader|-"
+    "help window keys|--help|0|Ctrl+F5, Print Screen          a screenshot|-"
     "version|--version|0|qrx09 $version|-"
     "tool version|TOOL --version|0|qrx09-tool $version|-"
     "unknown option|--full-screen|2|-|unknown option '--full-screen'"
