@@ -43,7 +43,7 @@ start_reader() {
     window=""
     for _ in $(seq 100); do
         # By xwininfo: in a UTF-8 locale the title is stored as UTF-8, which xdotool cannot match.
-        window=$(xwininfo -root -tree 2>/dev/null | grep -F '"Valtorin #09": (' | awk '{print $1}' | head -n1)
+        window=$(xwininfo -root -tree 2>/dev/null | grep -F '"Valtorin #09": (' | awk '{print $1}' | head -n1) || true
         [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -c IsViewable >/dev/null && break
         sleep 0.1
     done
