@@ -98,9 +98,19 @@ std::string take_screenshot() {
     for (int n = 1; written && n < 100; ++n) {
         std::string candidate =
             std::string(stamp) + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
-        if (link(part.c_str(), (folder + "/" + candidate).c_str()) == 0) {
+        std::string path = folder + "/" + candidate;
+        if (link(part.c_str(), path.c_str()) == 0) {
             name = candidate;
             break;
+        }
+        // A file system without hard links (FAT on a memory stick) gets a rename, which replaces
+        // nothing that was there a moment before.
+        if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) {
+            if (access(path.c_str(), F_OK) == 0) continue;
+            if (rename(part.c_str(), path.c_str()) == 0) {
+                name = candidate;
+                break;
+            }
         }
         if (errno != EEXIST) {
             error = errno;
