@@ -3,7 +3,6 @@
 #include "platform/sdl/window.h"
 
 #include "platform/machine.h"
-#include "platform/notices.h"
 #include "platform/process.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/shut_down.h"
