@@ -123,7 +123,8 @@ struct exporter {
             }
             fs::path temporary = out.temporary_for(p.file_name());
             std::string error;
-            if (write_indexed_png(temporary, p.width, p.height, p.pixels, p.palette, &error) &&
+            if (write_indexed_png(temporary, p.width, p.height, p.pixels.data(), p.palette,
+                                  &error) &&
                 out.commit(temporary, p.file_name(), &error))
                 c.files.insert(p.file_name());
             else
@@ -135,9 +136,10 @@ struct exporter {
     void screens() {
         screen_run run;
         std::vector<std::pair<std::string, std::string>> shots; // (shot name, file)
+        // Raw dumps, taken when a shot would be, become indexed PNGs: far quicker to encode.
         auto shot = [&](const std::string& file) {
-            std::string name = "shot" + std::to_string(shots.size()) + ".png";
-            run.lines.push_back("shot " + name);
+            std::string name = "screen" + std::to_string(shots.size()) + ".raw";
+            run.lines.push_back("dump " + name);
             shots.emplace_back(name, file);
         };
         bool help_taken = false;
@@ -199,11 +201,12 @@ struct exporter {
                 continue;
             }
             fs::path temporary = out.temporary_for(file);
-            fs::rename(work / name, temporary, ec);
-            if (!ec && out.commit(temporary, file, &error))
+            if (screen_dump_to_png(work / name, temporary, &error) &&
+                out.commit(temporary, file, &error))
                 c.files.insert(file);
             else
-                problem(error.empty() ? "cannot write " + file : error);
+                problem(error);
+            fs::remove(work / name, ec);
         }
         out.remove_scratch();
     }
