@@ -94,7 +94,9 @@ struct exporter {
         all_texts = read_texts(bytes);
         for (const text_entry& t : all_texts) {
             if (t.bytes_in_file == 0) {
-                problem(text_words(t) + ": the file ends before it, so it is not exported");
+                problem(text_words(t) + (content_readable
+                                             ? ": the file ends before it, so it is not exported"
+                                             : ": not exported"));
                 continue;
             }
             if (t.bytes_in_file < t.length)
@@ -112,6 +114,10 @@ struct exporter {
         for (picture_entry& p : c.pictures) {
             std::string name =
                 "picture " + std::to_string(p.number) + " (" + range_words(p.offset, p.size) + ")";
+            if (!content_readable) {
+                problem(name + ": not exported");
+                continue;
+            }
             if (!p.readable) {
                 problem(name + ": " + p.problem + "; it is not exported");
                 continue;
@@ -305,6 +311,7 @@ export_result export_issue(const fs::path& content_file, const fs::path& folder)
         e.problem("the file is " + std::to_string(size) + " bytes long, but a content file is " +
                   std::to_string(content_file_size) + " bytes");
     }
+    e.content_readable = e.content_readable && !bytes.empty();
     e.texts(bytes);
     e.pictures(bytes);
     if (e.content_readable) e.screens();
