@@ -1,8 +1,8 @@
 // The pictures an export writes: each at its own size in its own palette, with the pixels that
 // a plain PCX decoder finds in the sample issue (picture 5's short data included).
 #include "content/content_file.h"
-#include "e2e/sample_issue.h"
-#include "sample/pcx_test_decoder.h"
+#include "support/sample_issue.h"
+#include "support/pcx_test_decoder.h"
 
 #include <gtest/gtest.h>
 

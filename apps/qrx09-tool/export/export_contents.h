@@ -1,5 +1,6 @@
 // Everything the web site, the e-book and the manifest are made from.
 #pragma once
+#include "content/content_file.h"
 #include "export/issue_content.h"
 #include "export/text_pages.h"
 
@@ -21,8 +22,6 @@ struct export_contents {
 
 constexpr const char* issue_title = "Valtorin #09";
 constexpr const char* issue_headline = "NEVELÉSÜGY AZ ANEKDOTÁK TÜKRÉBEN";
-// The picture beside the main menu.
-constexpr int menu_picture = 5;
 
 // "07. kép: Fűzfavessző, nevelési módszer", for alternative texts.
 std::string picture_alt(int number, const std::string& belongs_to);

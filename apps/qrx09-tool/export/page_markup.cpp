@@ -1,5 +1,7 @@
 #include "export/page_markup.h"
 
+#include "content/code_page.h"
+
 #include <algorithm>
 #include <cstdio>
 

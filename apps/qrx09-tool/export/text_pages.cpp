@@ -11,19 +11,6 @@ bool is_digit(uint8_t b) {
 
 } // namespace
 
-void append_utf8(std::string* out, char32_t c) {
-    if (c < 0x80) {
-        out->push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out->push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out->push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 std::vector<text_page> lay_out_text(std::string_view bytes) {
     std::vector<text_page> pages(1);
     pages.back().lines.emplace_back();

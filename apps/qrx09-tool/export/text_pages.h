@@ -34,6 +34,3 @@ std::string line_utf8(const std::vector<text_cell>& line);
 // The whole text as UTF-8: lines end with LF, a page break is a form feed where it stood,
 // trailing blanks are gone and the text ends with exactly one LF.
 std::string text_utf8(const std::vector<text_page>& pages);
-
-// Appends the UTF-8 form of one character.
-void append_utf8(std::string* out, char32_t c);
