@@ -90,6 +90,22 @@ echo keep > outside.txt
 [[ ! -e out/pictures/stale.png ]] || fail "a file of the earlier export was left"
 [[ -f outside.txt ]] || fail "a file outside the folder was removed"
 
+# A link in an earlier export leads nowhere outside: nothing is written or removed through it.
+mkdir elsewhere && touch elsewhere/stale.png
+rm -rf out/pictures && ln -s ../elsewhere out/pictures
+/usr/bin/python3 - out <<'PY'
+import json, pathlib, sys
+p = pathlib.Path(sys.argv[1]) / "manifest.json"
+m = json.loads(p.read_text())
+m["files"].append("pictures/stale.png")
+p.write_text(json.dumps(m))
+PY
+status=0
+"$QRX09_TOOL" export "$sample" out > /dev/null 2> linked.txt || status=$?
+[[ $status == 1 ]] || fail "writing through a linked folder ended with status $status"
+grep -qF "in the way" linked.txt || { cat linked.txt >&2; fail "the linked folder is not named"; }
+[[ $(ls elsewhere) == stale.png ]] || fail "the export wrote or removed through a link"
+
 # A folder that holds other files is refused and left alone.
 mkdir mine && echo mine > mine/notes.txt
 status=0

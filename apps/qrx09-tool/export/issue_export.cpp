@@ -127,9 +127,10 @@ struct exporter {
                 problem(name + ": the reader's decoder draws nothing of it; it is not exported");
                 continue;
             }
-            fs::path temporary = out.temporary_for(p.file_name());
+            fs::path temporary;
             std::string error;
-            if (write_indexed_png(temporary, p.width, p.height, p.pixels.data(), p.palette,
+            if (out.temporary_for(p.file_name(), &temporary, &error) &&
+                write_indexed_png(temporary, p.width, p.height, p.pixels.data(), p.palette,
                                   &error) &&
                 out.commit(temporary, p.file_name(), &error))
                 c.files.insert(p.file_name());
@@ -206,8 +207,9 @@ struct exporter {
                 problem("screens: the reader's run ended before " + file + " was shown");
                 continue;
             }
-            fs::path temporary = out.temporary_for(file);
-            if (screen_dump_to_png(work / name, temporary, &error) &&
+            fs::path temporary;
+            if (out.temporary_for(file, &temporary, &error) &&
+                screen_dump_to_png(work / name, temporary, &error) &&
                 out.commit(temporary, file, &error))
                 c.files.insert(file);
             else
@@ -226,9 +228,10 @@ struct exporter {
         std::time_t modified = 0;
         struct stat st {};
         if (::stat(content.c_str(), &st) == 0) modified = st.st_mtime;
-        fs::path temporary = out.temporary_for(name);
+        fs::path temporary;
         std::string error;
-        if (write_epub(c, out.root(), temporary, book_identifier(bytes), modified, &error) &&
+        if (out.temporary_for(name, &temporary, &error) &&
+            write_epub(c, out.root(), temporary, book_identifier(bytes), modified, &error) &&
             out.commit(temporary, name, &error))
             c.files.insert(name);
         else
@@ -324,7 +327,7 @@ export_result export_issue(const fs::path& content_file, const fs::path& folder)
     for (const std::string& f : earlier) {
         if (e.c.has(f)) continue;
         std::error_code ec;
-        if (fs::is_regular_file(fs::symlink_status(folder / f, ec))) fs::remove(folder / f, ec);
+        if (e.out.holds_plain_file(f)) fs::remove(folder / f, ec);
     }
     result.problems = e.problems;
     result.files = e.out.written();

@@ -14,7 +14,7 @@ constexpr const char* scratch_name = ".export-work";
 bool output_dir::open(const fs::path& root, std::string* error) {
     root_ = root;
     std::error_code ec;
-    fs::file_status status = fs::symlink_status(root, ec);
+    fs::file_status status = fs::status(root, ec);
     if (!fs::exists(status)) {
         if (!fs::create_directories(root, ec)) {
             *error = "cannot create the folder " + root.string() + ": " + ec.message();
@@ -57,15 +57,28 @@ bool output_dir::make_parent(std::string_view relative, std::string* error) {
     return true;
 }
 
-fs::path output_dir::temporary_for(std::string_view relative) {
-    std::string error;
-    make_parent(relative, &error);
-    fs::path final_path = root_ / relative;
-    fs::path temporary = final_path;
-    temporary += ".part" + std::to_string(++temporaries_);
+bool output_dir::temporary_for(std::string_view relative, fs::path* temporary, std::string* error) {
+    if (!make_parent(relative, error)) return false;
+    *temporary = root_ / relative;
+    *temporary += ".part" + std::to_string(++temporaries_);
     std::error_code ec;
-    fs::remove(temporary, ec); // a leftover of an interrupted export
-    return temporary;
+    fs::remove(*temporary, ec); // a leftover of an interrupted export
+    return true;
+}
+
+bool output_dir::holds_plain_file(std::string_view relative) const {
+    fs::path p = root_;
+    fs::path r(relative);
+    if (r.empty() || !r.is_relative()) return false;
+    std::error_code ec;
+    for (auto part = r.begin(); part != r.end(); ++part) {
+        if (*part == ".." || *part == "." || part->empty()) return false;
+        p /= *part;
+        fs::file_status s = fs::symlink_status(p, ec);
+        bool last = std::next(part) == r.end();
+        if (last ? !fs::is_regular_file(s) : !fs::is_directory(s)) return false;
+    }
+    return true;
 }
 
 bool output_dir::commit(const fs::path& temporary, std::string_view relative, std::string* error) {
@@ -81,8 +94,8 @@ bool output_dir::commit(const fs::path& temporary, std::string_view relative, st
 }
 
 bool output_dir::write(std::string_view relative, std::string_view bytes, std::string* error) {
-    if (!make_parent(relative, error)) return false;
-    fs::path temporary = temporary_for(relative);
+    fs::path temporary;
+    if (!temporary_for(relative, &temporary, error)) return false;
     // "x": never through a file or link that is already there.
     std::FILE* f = std::fopen(temporary.c_str(), "wbx");
     if (!f) {

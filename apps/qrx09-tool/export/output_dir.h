@@ -15,8 +15,10 @@ class output_dir {
 
     const std::filesystem::path& root() const { return root_; }
     std::filesystem::path path_of(std::string_view relative) const { return root_ / relative; }
-    // A fresh temporary name beside the file's final name (its folder made when missing).
-    std::filesystem::path temporary_for(std::string_view relative);
+    // A fresh temporary name beside the file's final name, its folder made when missing; false
+    // with a reason when that folder cannot be made or is not a plain folder of the export.
+    bool temporary_for(std::string_view relative, std::filesystem::path* temporary,
+                       std::string* error);
 
     // Writes bytes to relative (e.g. "pictures/05.png"); false with a reason on failure.
     bool write(std::string_view relative, std::string_view bytes, std::string* error);
@@ -26,6 +28,10 @@ class output_dir {
     // A folder for the export's own scratch files, removed by remove_scratch.
     std::filesystem::path scratch();
     void remove_scratch();
+
+    // Whether relative names a plain file inside the folder, reached through plain folders
+    // only (no link leads out of it).
+    bool holds_plain_file(std::string_view relative) const;
 
     // Every file written, in order.
     const std::vector<std::string>& written() const { return written_; }
