@@ -124,6 +124,9 @@ std::string style_sheet(picture_layout layout) {
         "mark{background:none;color:rgb(250,235,25)}\n"
         "h1,h2{color:rgb(250,235,25);font-weight:normal}\n"
         "h2{font-size:1em}\n"
+        ".headline{color:rgb(250,235,25)}\n"
+        ".front{display:flex;flex-wrap:wrap;gap:1em 4em;align-items:flex-start}\n"
+        "img{max-width:100%;height:auto}\n"
         "nav ul,ul.menu{list-style:none;padding-left:0}\n"
         "li.separator hr{border:0;margin:0.5em 0}\n";
     if (layout == picture_layout::in_place) {
@@ -132,7 +135,7 @@ std::string style_sheet(picture_layout layout) {
                number_text(line_em) +
                ";width:77ch;max-width:100%;overflow-x:auto}\n"
                ".sheet pre{font:inherit;margin:0}\n"
-               ".sheet img{position:absolute;image-rendering:pixelated}\n";
+               ".sheet img{position:absolute;max-width:none;image-rendering:pixelated}\n";
     } else {
         css += "pre{font-family:\"DejaVu Sans Mono\",monospace;white-space:pre-wrap;margin:0}\n"
                "p.picture{text-align:center}\n"

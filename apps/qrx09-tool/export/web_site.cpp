@@ -94,17 +94,19 @@ std::string index_html(const export_contents& c) {
     std::string out = head(issue_title);
     out += "<header>\n<h1>" + std::string(issue_title) + "</h1>\n<p class=\"headline\">" +
            issue_headline + "</p>\n</header>\n<main>\n";
+    // The menus beside the menu picture, as on the reader's screen.
+    out += "<div class=\"front\">\n<div>\n<nav aria-label=\"Főmenü\">\n<h2>Főmenü</h2>\n" +
+           menu_list(c, article_table, "Főmenü", false) + "</nav>\n";
+    out += "<nav id=\"info-menu\" aria-label=\"" + escape_markup(title_utf8(info_table.title[0])) +
+           "\">\n<h2>" + escape_markup(title_utf8(info_table.title[0])) + "</h2>\n" +
+           menu_list(c, info_table, "Információk", true) + "</nav>\n</div>\n";
     const picture_entry& menu = c.pictures[menu_picture];
     if (c.has(menu.file_name()))
         out += "<p class=\"picture\"><img src=\"" + menu.file_name() + "\" alt=\"" +
                escape_markup(picture_alt(menu_picture, "a főmenü")) + "\" width=\"" +
                std::to_string(menu.width) + "\" height=\"" + std::to_string(menu.height) +
                "\" /></p>\n";
-    out += "<nav aria-label=\"Főmenü\">\n<h2>Főmenü</h2>\n" +
-           menu_list(c, article_table, "Főmenü", false) + "</nav>\n";
-    out += "<nav id=\"info-menu\" aria-label=\"" + escape_markup(title_utf8(info_table.title[0])) +
-           "\">\n<h2>" + escape_markup(title_utf8(info_table.title[0])) + "</h2>\n" +
-           menu_list(c, info_table, "Információk", true) + "</nav>\n";
+    out += "</div>\n";
     std::string screens;
     for (const auto& [file, words] :
          {std::pair<std::string, const char*>{"screens/menu.png", "a főmenü"},
