@@ -19,6 +19,10 @@ void usage(std::FILE* out) {
                  "      text sources are read from SOURCE_DIR instead of the built-in ones\n"
                  "  check FILE\n"
                  "      checks a content file's layout, pictures and texts\n"
+                 "  export [FILE] DIR\n"
+                 "      writes the issue into DIR (missing, empty or an earlier export): UTF-8\n"
+                 "      texts, PNG pictures, screens, a web site, an EPUB and manifest.json;\n"
+                 "      FILE is the content file of the current directory by default\n"
                  "  icon SIZE FILE.png\n"
                  "      draws the program's icon, SIZE x SIZE pixels\n\n%s",
                  headless::script_help);
@@ -38,6 +42,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "play")) return tool_play(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "sample")) return tool_sample(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "check")) return tool_check(argc - 2, argv + 2);
+    if (!std::strcmp(argv[1], "export")) return tool_export(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "icon")) return tool_icon(argc - 2, argv + 2);
     std::fprintf(stderr, "qrx09-tool: unknown command '%s'\n", argv[1]);
     usage(stderr);

@@ -264,10 +264,14 @@ void close_window() {
         SDL_StopTextInput();
         SDL_DestroyWindow(s.window);
     }
-    s.texture = nullptr;
-    s.renderer = nullptr;
-    s.window = nullptr;
-    s.closing = false;
+    // Everything of the window goes; SDL's video, the scaling chosen for the run and the icon
+    // stay for a window to come.
+    window_state fresh;
+    fresh.video_up = s.video_up;
+    fresh.view_scaling = s.view_scaling;
+    fresh.icon = std::move(s.icon);
+    fresh.icon_size = s.icon_size;
+    s = std::move(fresh);
     SDL_ShowCursor(SDL_ENABLE);
 }
 
