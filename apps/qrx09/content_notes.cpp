@@ -2,8 +2,11 @@
 
 #include "content/content_file.h"
 
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -20,11 +23,21 @@ bool regular_file(const std::string& path, int64_t* size) {
 
 } // namespace
 
+namespace {
+void note_open_error(content_file_status* status) {
+    if (std::FILE* f = std::fopen(status->name.c_str(), "rb"))
+        std::fclose(f);
+    else
+        status->open_error = errno;
+}
+} // namespace
+
 content_file_status look_for_content_file() {
     content_file_status status;
     if (regular_file(content_file_name, &status.size)) {
         status.found = true;
         status.name = content_file_name;
+        note_open_error(&status);
         return status;
     }
     DIR* dir = opendir(".");
@@ -34,6 +47,7 @@ content_file_status look_for_content_file() {
             regular_file(entry->d_name, &status.size)) {
             status.found = true;
             status.name = entry->d_name;
+            note_open_error(&status);
             break;
         }
     }
@@ -68,6 +82,11 @@ std::string missing_content_message(const std::string& folder,
         text += "qrx09: or read the installed sample with `qrx09 " + installed_sample +
                 "` (to save texts, copy that folder to one of yours first)\n";
     return text;
+}
+
+std::string unreadable_message(const content_file_status& file) {
+    return "qrx09: " + file.name +
+           " is there but cannot be read: " + std::strerror(file.open_error) + "\n";
 }
 
 std::string wrong_size_message(const content_file_status& file) {

@@ -67,7 +67,9 @@ int main(int argc, char** argv) {
     }
 
     content_file_status content = look_for_content_file();
-    if (content.found && content.size != content_file_size)
+    if (content.found && content.open_error != 0)
+        std::fputs(unreadable_message(content).c_str(), stderr);
+    else if (content.found && content.size != content_file_size)
         std::fputs(wrong_size_message(content).c_str(), stderr);
     sdl_backend::set_window_icon(draw_owl_icon(window_icon_size), window_icon_size);
     int status = reader_main();
