@@ -227,7 +227,7 @@ status=$?
 [ $status = 0 ] || fail "closed, the reader ended with $status: $(cat "$work/stderr")"
 grep -q "Good bye!" "$work/stdout" || fail "closed, the reader showed no farewell"
 
-# A signal ends the reader as a signal does: no farewell that would pass for a closed window.
+# SIGTERM is a request to close, as a session that logs out sends it: the farewell, status 0.
 mkdir "$work/signal"
 cp "$QRX09_SAMPLE_DIR/qrx#09.exe" "$work/signal/"
 start_reader "$work/signal" "$work/signal_stdout" "$work/signal_stderr"
@@ -235,8 +235,8 @@ find_window 'Valtorin #09' || fail "no second window: $(cat "$work/signal_stderr
 kill -TERM "$reader_pid"
 wait "$reader_pid"
 status=$?
-[ $status = 143 ] || fail "after SIGTERM the reader ended with $status"
-grep -q "Good bye!" "$work/signal_stdout" && fail "SIGTERM brought the farewell"
+[ $status = 0 ] || fail "after SIGTERM the reader ended with $status"
+grep -q "Good bye!" "$work/signal_stdout" || fail "SIGTERM brought no farewell"
 
 # No content file and no terminal: the English lines on stderr, and a message box.
 mkdir "$work/empty"

@@ -52,10 +52,6 @@ int16_t host_identify_adapter() {
     if (s.video_up) return 16;
     // A reader left open on a page is an idle desktop: the screen saver may come.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // SDL would turn SIGINT and SIGTERM into a quit event, which looked like the window being
-    // closed: the reader said farewell and ended with 0 though nobody closed it. A signal ends
-    // the program as signals do.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         no_display(SDL_GetError());
         return 0;

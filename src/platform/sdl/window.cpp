@@ -90,8 +90,11 @@ void text_input(const SDL_TextInputEvent& e) {
 void handle(const SDL_Event& e) {
     auto& s = state();
     switch (e.type) {
-    // Only the window's own close request ends the reader. SDL_QUIT follows it when the last
-    // window closes; with SDL's signal handlers off nothing else sends it.
+    // Only a request to close ends the reader: the window's own close, or SIGINT / SIGTERM
+    // (Ctrl+C, a session that logs out), which SDL turns into SDL_QUIT.
+    case SDL_QUIT:
+        s.closing = true;
+        break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) s.closing = true;
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
