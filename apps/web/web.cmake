@@ -1,0 +1,46 @@
+# The page: the reader compiled to WebAssembly on the web host, the page's own files, and the
+# sample issue, all in one folder that any static web server can serve.
+set(QRX09_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page is built")
+set(QRX09_SAMPLE_TOOL "" CACHE FILEPATH
+    "A qrx09-tool built for this machine, which writes the sample issue")
+set(QRX09_ASYNCIFY_ONLY "" CACHE STRING
+    "Limit ASYNCIFY's instrumentation to these functions (a ;-list), empty for all")
+
+file(GLOB QRX_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp apps/web/*.cpp)
+add_executable(qrx09_web ${QRX_WEB_SOURCES})
+target_link_libraries(qrx09_web PRIVATE qrx_core)
+set_target_properties(qrx09_web PROPERTIES OUTPUT_NAME qrx09 SUFFIX .js
+                                           RUNTIME_OUTPUT_DIRECTORY ${QRX09_SITE_DIR})
+target_link_options(
+  qrx09_web PRIVATE -sASYNCIFY -sINVOKE_RUN=0 -sENVIRONMENT=web -sEXIT_RUNTIME=0
+  "-sEXPORTED_FUNCTIONS=_main,_web_run" "-sEXPORTED_RUNTIME_METHODS=ccall,FS" -lidbfs.js)
+if(QRX09_ASYNCIFY_ONLY)
+  string(REPLACE ";" "," only "${QRX09_ASYNCIFY_ONLY}")
+  target_link_options(qrx09_web PRIVATE "-sASYNCIFY_ONLY=[${only}]")
+endif()
+
+set(QRX_PAGE_FILES index.html page.js page.css)
+set(QRX_PAGE_COPIES)
+foreach(f ${QRX_PAGE_FILES})
+  add_custom_command(
+    OUTPUT ${QRX09_SITE_DIR}/${f}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/apps/web/site/${f} ${QRX09_SITE_DIR}/${f}
+    DEPENDS ${CMAKE_SOURCE_DIR}/apps/web/site/${f}
+    VERBATIM)
+  list(APPEND QRX_PAGE_COPIES ${QRX09_SITE_DIR}/${f})
+endforeach()
+add_custom_target(web_page ALL DEPENDS ${QRX_PAGE_COPIES})
+
+# The cross-built tool cannot run here, so the sample comes from a native one.
+if(NOT QRX09_SAMPLE_TOOL)
+  message(FATAL_ERROR "QRX09_SAMPLE_TOOL: give the path of a native qrx09-tool")
+endif()
+add_custom_command(
+  OUTPUT ${QRX09_SITE_DIR}/sample/written.stamp
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QRX09_SITE_DIR}/sample
+  COMMAND ${QRX09_SAMPLE_TOOL} sample ${QRX09_SITE_DIR}/sample
+  COMMAND ${CMAKE_COMMAND} -E touch ${QRX09_SITE_DIR}/sample/written.stamp
+  DEPENDS ${QRX09_SAMPLE_TOOL}
+  COMMENT "Writing the sample issue for the page"
+  VERBATIM)
+add_custom_target(web_sample ALL DEPENDS ${QRX09_SITE_DIR}/sample/written.stamp)
