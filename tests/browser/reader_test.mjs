@@ -87,12 +87,17 @@ function expectedRgba(file) {
   return out;
 }
 
+// The canvas's RGBA bytes, carried out of the page as base64.
 async function canvasRgba(page) {
-  const bytes = await page.evaluate(() => {
-    const c = document.getElementById('screen');
-    return Array.from(c.getContext('2d').getImageData(0, 0, 640, 480).data);
+  const base64 = await page.evaluate(() => {
+    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+    return new Promise((resolve) => {
+      const reader = new FileReader();
+      reader.onload = () => resolve(reader.result.slice(reader.result.indexOf(',') + 1));
+      reader.readAsDataURL(new Blob([data]));
+    });
   });
-  return Buffer.from(bytes);
+  return Buffer.from(base64, 'base64');
 }
 
 function firstDifference(a, b) {
