@@ -29,20 +29,25 @@ const char16_t unicode_of_byte[256] = {
     0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+} // namespace
+
 void append_utf8(std::string* out, char32_t c) {
     if (c < 0x80) {
         out->push_back(static_cast<char>(c));
     } else if (c < 0x800) {
         out->push_back(static_cast<char>(0xC0 | (c >> 6)));
         out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
+    } else if (c < 0x10000) {
         out->push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out->push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out->push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
         out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
 }
-
-} // namespace
 
 char32_t code_page_to_unicode(uint8_t byte) {
     return unicode_of_byte[byte];
@@ -73,34 +78,12 @@ std::string code_page_to_utf8(std::string_view bytes) {
 
 bool code_page_from_utf8(std::string_view utf8, std::string* bytes, std::string* error) {
     bytes->clear();
-    size_t i = 0;
-    while (i < utf8.size()) {
-        auto lead = static_cast<uint8_t>(utf8[i]);
-        char32_t c;
-        size_t extra;
-        if (lead < 0x80) {
-            c = lead, extra = 0;
-        } else if ((lead & 0xE0) == 0xC0) {
-            c = lead & 0x1F, extra = 1;
-        } else if ((lead & 0xF0) == 0xE0) {
-            c = lead & 0x0F, extra = 2;
-        } else if ((lead & 0xF8) == 0xF0) {
-            c = lead & 0x07, extra = 3;
-        } else {
-            if (error) *error = "malformed UTF-8 at byte " + std::to_string(i);
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t at = i;
+        char32_t c = 0;
+        if (!decode_utf8(utf8, &i, &c)) {
+            if (error) *error = "malformed UTF-8 at byte " + std::to_string(at);
             return false;
-        }
-        if (i + extra >= utf8.size() && extra > 0) {
-            if (error) *error = "truncated UTF-8 at byte " + std::to_string(i);
-            return false;
-        }
-        for (size_t k = 1; k <= extra; ++k) {
-            auto cont = static_cast<uint8_t>(utf8[i + k]);
-            if ((cont & 0xC0) != 0x80) {
-                if (error) *error = "malformed UTF-8 at byte " + std::to_string(i);
-                return false;
-            }
-            c = (c << 6) | (cont & 0x3F);
         }
         int b = code_page_from_unicode(c);
         if (b < 0) {
@@ -109,12 +92,11 @@ bool code_page_from_utf8(std::string_view utf8, std::string* bytes, std::string*
                 static const char hex[] = "0123456789ABCDEF";
                 for (int shift = 12; shift >= 0; shift -= 4)
                     error->push_back(hex[(c >> shift) & 15]);
-                *error += " at byte " + std::to_string(i) + " is not in the code page";
+                *error += " at byte " + std::to_string(at) + " is not in the code page";
             }
             return false;
         }
         bytes->push_back(static_cast<char>(b));
-        i += extra + 1;
     }
     return true;
 }

@@ -12,6 +12,8 @@ constexpr uint32_t text_area_size = 224408;
 constexpr uint32_t picture_area_base = 258957;
 
 constexpr int16_t picture_count = 11;
+constexpr int16_t frame_picture = 0; // the full-screen frame
+constexpr int16_t menu_picture = 5;  // beside the main menu
 
 struct picture_table_type {
     uint32_t size[picture_count];   // bytes of the whole PCX file

@@ -4,8 +4,8 @@
 #include "content/pcx_draw.h"
 #include "platform/console.h"
 #include "platform/file_lookup.h"
+#include "platform/machine.h"
 #include "platform/process.h"
-#include "screen/graphics_kit.h"
 
 void content_file_missing() {
     restore_text_mode();

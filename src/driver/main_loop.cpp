@@ -24,6 +24,16 @@ constexpr const char* program_title = "Valtorin #09";
 constexpr const char* issue_headline = "NEVEL\x90S\x9AGY AZ ANEKDOT\x8FK T\x9AKR\x90"
                                        "BEN";
 
+// The two menus: rows a page (all on one page), where they stand, and whether Index leaves.
+constexpr int16_t main_menu_rows = 12;
+constexpr int16_t info_menu_rows = 9;
+constexpr int16_t only_page = 0;    // last_page: the whole list on one page
+constexpr int16_t no_fill = 0;      // fill_spaces: titles drawn on the screen as it is
+constexpr int16_t index_stays = 0;  // the Index button does nothing in the main menu
+constexpr int16_t index_leaves = 1; // and leaves the submenu as Esc does
+// The menu picture's colours 0..4 are protected: its pixels of them leave the screen as is.
+constexpr int16_t menu_picture_threshold = 4;
+
 void clear_title_field() {
     fill_box(1, colour_black, title_field.x1, title_field.y1, title_field.x2, title_field.y2);
 }
@@ -47,7 +57,8 @@ void run_info_menu() {
     for (;;) {
         clear_work_area();
         draw_title(article_table.title[0]);
-        row = run_menu(info_table.title, row, 9, 9, 232, 176, 0, 0, 1);
+        row = run_menu(info_table.title, row, info_menu_rows, info_menu_rows, 232, 176, only_page,
+                       no_fill, index_leaves);
         clear_title_field();
         if (row == -1) return;
         show_entry(info_table, row);
@@ -62,9 +73,11 @@ void main_loop() {
         clear_work_area();
         draw_text(program_title, 286, 10, colour_grey_blue, colour_black, 0);
         draw_text(issue_headline, 51, 70, colour_yellow, colour_black, 0);
-        show_picture(content_file_name, picture_area_base + picture_table.offset[5], 350, 50, 1, 4,
-                     0, 5, 0);
-        row = run_menu(article_table.title, row, 12, 12, 52, 150, 0, 0, 0);
+        show_picture(content_file_name, picture_area_base + picture_table.offset[menu_picture], 350,
+                     50, with_palette, menu_picture_threshold, skip_protected, menu_picture,
+                     at_position);
+        row = run_menu(article_table.title, row, main_menu_rows, main_menu_rows, 52, 150, only_page,
+                       no_fill, index_stays);
         clear_title_field();
         if (row == -1) farewell_exit();
         if (row >= 2) show_entry(article_table, row);

@@ -2,6 +2,7 @@
 
 #include "driver/main_loop.h"
 #include "driver/startup.h"
+#include "platform/machine.h"
 #include "platform/process.h"
 
 int reader_main() {
@@ -9,9 +10,11 @@ int reader_main() {
         try {
             start_up();
             main_loop();
+        } catch (const farewell_requested&) {
+            farewell_exit();
         } catch (const close_requested&) {
             // The window was closed (or a scripted run has no more input): leave in order.
-            if (graphics_mode_on) farewell_exit();
+            if (machine.graphics_mode) farewell_exit();
             end_program(0);
         }
     } catch (const program_end& end) {

@@ -7,17 +7,13 @@
 #include "platform/dir_search.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
-#include "platform/pause.h"
 #include "platform/process.h"
+#include "platform/wait.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
 
 #include <algorithm>
 #include <cstdint>
-
-int16_t save_counter = 0;
-int16_t mouse_present = 0;
-bool graphics_mode_on = false;
 
 namespace {
 
@@ -84,7 +80,6 @@ int16_t scan_save_files() {
 }
 
 void start_up() {
-    graphics_mode_on = false;
     save_counter = scan_save_files();
 
     int16_t adapter = identify_adapter();
@@ -94,16 +89,10 @@ void start_up() {
     pause_ms(300);
 
     set_mode_640x480();
-    graphics_mode_on = true;
     blank_palette();
-    try {
-        show_picture(content_file_name, picture_area_base + picture_table.offset[0], 0, 0, 1, 0, 0,
-                     0, 0);
-    } catch (const program_end&) {
-        // Without the content file the decoder has gone back to text mode and ends the run.
-        graphics_mode_on = false;
-        throw;
-    }
+    // Colour 0 is protected: the frame's black pixels leave the cleared screen as it is.
+    show_picture(content_file_name, picture_area_base + picture_table.offset[frame_picture], 0, 0,
+                 with_palette, 0, skip_protected, frame_picture, at_position);
     set_ui_palette();
 
     mouse_present = mouse_reset(nullptr);
@@ -113,7 +102,6 @@ void start_up() {
 
 void farewell_exit() {
     restore_text_mode();
-    graphics_mode_on = false;
     for (uint8_t byte : exit_screen) console_put_byte(byte);
     console_flush();
     end_program(0);

@@ -1,12 +1,7 @@
 #pragma once
-#include <cstdint>
+#include "platform/run_state.h"
 
-// The number of the next saved text file.
-extern int16_t save_counter;
-// The mouse driver's reset status: 0 without a mouse.
-extern int16_t mouse_present;
-// Whether the screen is in graphics mode (between set_mode_640x480 and the way back).
-extern bool graphics_mode_on;
+#include <cstdint>
 
 // Scans the current directory for saved texts and returns the number for the next one.
 int16_t scan_save_files();

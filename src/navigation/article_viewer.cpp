@@ -4,14 +4,15 @@
 #include "content/code_page.h"
 #include "content/content_file.h"
 #include "content/picture_decoder.h"
-#include "driver/startup.h"
 #include "navigation/click_zones.h"
 #include "navigation/page_counter.h"
 #include "navigation/page_scan.h"
 #include "navigation/save_text.h"
+#include "platform/process.h"
 #include "screen/graphics_kit.h"
 #include "screen/help_page.h"
 #include "screen/input_poller.h"
+#include "screen/key_codes.h"
 #include "screen/palette.h"
 #include "screen/text_renderer.h"
 
@@ -31,32 +32,32 @@ const colour_tables text_colours;
 
 // In the viewer Back turns back and Next forward; the right button goes to the first or last.
 const click_zone viewer_zones[] = {
-    {1, 624, zone_far, 31, 439, 77}, // right edge: Right
-    {1, -zone_far, 5, 31, 439, 72},  // left edge: Up
-    {1, 151, 171, 446, 467, 27},     // Index: Esc
-    {1, 12, 31, 447, 479, 72},       // Back: Up
-    {2, 12, 31, 447, 479, 71},       // Back, right button: Home
-    {1, 80, 99, 448, 479, 77},       // Next: Right
-    {2, 80, 99, 448, 479, 79},       // Next, right button: End
-    {1, 559, 581, 445, 479, 68},     // Quit: F10
-    {1, 193, 196, 0, 30, 59},        // help figure: F1
-    {1, 462, 482, 447, 479, 115},    // Save: s
+    {code_left_button, right_edge_zone, key_right},
+    {code_left_button, left_edge_zone, key_up},
+    index_click,
+    {code_left_button, viewer_back_zone, key_up},
+    {code_right_button, viewer_back_zone, key_home},
+    {code_left_button, viewer_next_zone, key_right},
+    {code_right_button, viewer_next_zone, key_end},
+    quit_click,
+    {code_left_button, help_figure_zone, key_f1},
+    {code_left_button, viewer_save_zone, key_save},
 };
 
 bool ends_wait(int16_t code) {
     switch (code) {
-    case 27:
-    case 59:
-    case 68:
-    case 71:
-    case 72:
-    case 75:
-    case 77:
-    case 79:
-    case 80:
-    case 83:
-    case 105:
-    case 115:
+    case key_esc:
+    case key_f1:
+    case key_f10:
+    case key_home:
+    case key_up:
+    case key_left:
+    case key_right:
+    case key_end:
+    case key_down:
+    case key_save_upper:
+    case key_i:
+    case key_save:
         return true;
     default:
         return false;
@@ -71,6 +72,10 @@ int16_t wait_for_code() {
         if (ends_wait(code)) return code;
     }
 }
+
+// A picture in a page protects colours 0..6: the interface's and the text's colours stay as
+// they are, and its pixels of those values become colour 7, or repeat their left neighbour.
+constexpr int16_t text_picture_threshold = 6;
 
 bool is_digit(uint8_t b) {
     return b >= '0' && b <= '9';
@@ -91,7 +96,8 @@ uint32_t draw_picture_reference(const uint8_t* text, uint16_t length, uint32_t p
     int16_t number = static_cast<int16_t>(10 * (d1 - '0') + (d2 - '0'));
     if (number < picture_count)
         show_picture(content_file_name, picture_area_base + picture_table.offset[number], pen.x,
-                     pen.y, 1, 6, 1, number, 0);
+                     pen.y, with_palette, text_picture_threshold, remap_protected, number,
+                     at_position);
     return 2;
 }
 
@@ -156,50 +162,50 @@ void view_article(uint8_t* text, uint16_t length, int16_t left, int16_t top) {
         pen.y = top;
         redraw = false;
         switch (code) {
-        case 27:
+        case key_esc:
             clear_page_counter(pages);
             return;
-        case 72:
-        case 75:
+        case key_up:
+        case key_left:
             if (page > 0) {
                 position = previous_page_start(text, length, position);
                 --page;
                 redraw = true;
             }
             break;
-        case 77:
-        case 80:
+        case key_right:
+        case key_down:
             if (page < pages - 1) {
                 ++page;
                 redraw = true;
             }
             break;
-        case 71:
+        case key_home:
             if (page > 0) {
                 position = 0;
                 page = 0;
                 redraw = true;
             }
             break;
-        case 79:
+        case key_end:
             if (page != pages - 1) {
                 position = last_page_start(text, length);
                 page = pages - 1;
                 redraw = true;
             }
             break;
-        case 59:
+        case key_f1:
             show_help();
             position = shown_page_start(text, length, position);
             redraw = true;
             break;
-        case 68:
-            farewell_exit();
-        case 83:
-        case 115:
+        case key_f10:
+            throw farewell_requested{};
+        case key_save_upper:
+        case key_save:
             save_text(text, length);
             break;
-        default: // 105 ('i') ends the wait and leaves everything as shown
+        default: // key_i ends the wait and leaves everything as shown
             break;
         }
     }

@@ -2,11 +2,11 @@
 #include "navigation/menu.h"
 
 #include "content/code_page.h"
-#include "driver/startup.h"
 #include "navigation/click_zones.h"
 #include "navigation/page_counter.h"
 #include "platform/process.h"
 #include "screen/input_poller.h"
+#include "screen/key_codes.h"
 #include "screen/palette.h"
 #include "screen/text_renderer.h"
 
@@ -32,15 +32,15 @@ int16_t last_index(const char* const* entries) {
 
 // In the menu Back pages forward and Next back; the Index button only where it escapes.
 const click_zone menu_zones[] = {
-    {1, 624, zone_far, 31, 439, 81}, // right edge: PgDn
-    {1, -zone_far, 5, 31, 439, 73},  // left edge: PgUp
-    {1, 12, 31, 448, 466, 81},       // Back: PgDn
-    {2, 12, 31, 448, 466, 79},       // Back, right button: End
-    {1, 80, 99, 447, 467, 73},       // Next: PgUp
-    {2, 80, 99, 447, 467, 71},       // Next, right button: Home
+    {code_left_button, right_edge_zone, key_page_down},
+    {code_left_button, left_edge_zone, key_page_up},
+    {code_left_button, menu_back_zone, key_page_down},
+    {code_right_button, menu_back_zone, key_end},
+    {code_left_button, menu_next_zone, key_page_up},
+    {code_right_button, menu_next_zone, key_home},
 };
-const click_zone index_zone[] = {{1, 151, 171, 446, 467, 27}}; // Index: Esc
-const click_zone quit_zone[] = {{1, 559, 581, 445, 479, 68}};  // Quit: F10
+const click_zone index_zones[] = {index_click};
+const click_zone quit_zones[] = {quit_click};
 
 struct menu_state {
     const char* const* entries;
@@ -107,7 +107,7 @@ int16_t run_menu(const char* const* entries, int16_t start, int16_t rows, int16_
         int16_t code = poll_input();
         if (click_x != 0 || click_y != 0) {
             // The row band: a left click on a selectable row of the first column chooses it.
-            if (code == 1 && click_x > 30 && click_x < 624 && click_y > top &&
+            if (code == code_left_button && click_x > 30 && click_x < 624 && click_y > top &&
                 click_y < top + 16 * click_rows) {
                 int16_t k = static_cast<int16_t>((click_y - top) / 16);
                 if (click_x > left && click_x < left + 300 && k <= m.last_row &&
@@ -115,38 +115,39 @@ int16_t run_menu(const char* const* entries, int16_t start, int16_t rows, int16_
                     return leave(static_cast<int16_t>(m.page * rows + k));
             }
             code = apply_click_zones(menu_zones, code, click_x, click_y);
-            if (index_escapes == 1) code = apply_click_zones(index_zone, code, click_x, click_y);
-            code = apply_click_zones(quit_zone, code, click_x, click_y);
+            if (index_escapes == 1) code = apply_click_zones(index_zones, code, click_x, click_y);
+            code = apply_click_zones(quit_zones, code, click_x, click_y);
         }
-        if (code == 77) code = 81;
-        if (code == 75) code = 73;
-        if ((code == 81 || code == 79) && m.page >= last_page) continue;
-        if ((code == 73 || code == 71) && m.page <= 0) continue;
+        if (code == key_right) code = key_page_down;
+        if (code == key_left) code = key_page_up;
+        if ((code == key_page_down || code == key_end) && m.page >= last_page) continue;
+        if ((code == key_page_up || code == key_home) && m.page <= 0) continue;
         switch (code) {
-        case 13:
+        case key_enter:
             return leave(static_cast<int16_t>(m.page * rows + m.row));
-        case 27:
+        case key_esc:
             return leave(-1);
-        case 72:
+        case key_up:
             if (m.row >= 1) move_mark(m, -1);
             break;
-        case 80:
+        case key_down:
             if (m.row < m.last_row) move_mark(m, 1);
             break;
-        case 73:
-        case 81:
-        case 71:
-        case 79: {
-            int16_t next_start = code == 73   ? static_cast<int16_t>((m.page - 1) * rows + m.row)
-                                 : code == 81 ? static_cast<int16_t>((m.page + 1) * rows + m.row)
-                                 : code == 71 ? int16_t{0}
-                                              : static_cast<int16_t>(last_page * rows);
+        case key_page_up:
+        case key_page_down:
+        case key_home:
+        case key_end: {
+            int16_t next_start =
+                code == key_page_up     ? static_cast<int16_t>((m.page - 1) * rows + m.row)
+                : code == key_page_down ? static_cast<int16_t>((m.page + 1) * rows + m.row)
+                : code == key_home      ? int16_t{0}
+                                        : static_cast<int16_t>(last_page * rows);
             clear_work_area();
             set_up_page(m, next_start, pages);
             break;
         }
-        case 68:
-            farewell_exit();
+        case key_f10:
+            throw farewell_requested{};
         default:
             break;
         }

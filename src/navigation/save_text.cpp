@@ -3,8 +3,8 @@
 #include "navigation/save_text.h"
 
 #include "content/code_page.h"
-#include "driver/startup.h"
 #include "navigation/decimal_digits.h"
+#include "platform/run_state.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,24 +1,18 @@
 #include "platform/console.h"
 
 #include "content/code_page.h"
+#include "platform/host.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 bool raw_mode = false;
 bool at_line_start = true;
+// Output waits here until a flush or a line end, so the host gets whole pieces.
+std::string pending;
 
-void put_utf8(char32_t c) {
-    if (c < 0x80) {
-        std::fputc(static_cast<int>(c), stdout);
-    } else if (c < 0x800) {
-        std::fputc(0xC0 | (c >> 6), stdout);
-        std::fputc(0x80 | (c & 0x3F), stdout);
-    } else {
-        std::fputc(0xE0 | (c >> 12), stdout);
-        std::fputc(0x80 | ((c >> 6) & 0x3F), stdout);
-        std::fputc(0x80 | (c & 0x3F), stdout);
-    }
+void put(char c) {
+    pending.push_back(c);
 }
 } // namespace
 
@@ -30,15 +24,14 @@ void console_put_byte(uint8_t byte) {
     at_line_start = byte == byte_line_feed;
     if (raw_mode) {
         // Text-mode output as DOS writes it: a line feed reaches the console as CR LF.
-        if (byte == byte_line_feed) std::fputc('\r', stdout);
-        std::fputc(byte, stdout);
-        return;
+        if (byte == byte_line_feed) put('\r');
+        put(static_cast<char>(byte));
+    } else if (byte < 0x20 || byte == 0x7F) {
+        put(static_cast<char>(byte));
+    } else {
+        append_utf8(&pending, code_page_to_unicode(byte));
     }
-    if (byte < 0x20 || byte == 0x7F) {
-        std::fputc(byte, stdout);
-        return;
-    }
-    put_utf8(code_page_to_unicode(byte));
+    if (byte == byte_line_feed || pending.size() >= 4096) console_flush();
 }
 
 void console_write(const char* text) {
@@ -47,7 +40,9 @@ void console_write(const char* text) {
 }
 
 void console_flush() {
-    std::fflush(stdout);
+    if (pending.empty()) return;
+    host_console_write(pending.data(), pending.size());
+    pending.clear();
 }
 
 void console_text_screen() {

@@ -1,5 +1,5 @@
-// The text console. The system writes bytes of its code page; by default they reach standard
-// output as UTF-8, in raw mode unchanged with every line feed written as CR LF.
+// The text console. The system writes bytes of its code page; by default the host shows them as
+// UTF-8, in raw mode unchanged with every line feed written as CR LF.
 #pragma once
 #include <cstdint>
 

@@ -11,4 +11,8 @@ struct program_end {
 // scripted run has no more input; the reader answers it with its orderly farewell.
 struct close_requested {};
 
+// Thrown by the menu and the viewer when the user asks to leave (F10, the Quit button); the
+// reader answers it with its farewell.
+struct farewell_requested {};
+
 [[noreturn]] void end_program(int status);

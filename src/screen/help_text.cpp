@@ -67,15 +67,8 @@ struct help_builder {
     constexpr int put_utf8(std::u8string_view text) {
         int cells = 0;
         for (size_t i = 0; i < text.size(); ++cells) {
-            auto lead = static_cast<char32_t>(text[i]);
-            char32_t c = lead;
-            if (lead >= 0xE0) throw "the help text uses only one- and two-byte characters";
-            if (lead >= 0xC0) {
-                c = ((lead & 0x1F) << 6) | (static_cast<char32_t>(text[i + 1]) & 0x3F);
-                i += 2;
-            } else {
-                ++i;
-            }
+            char32_t c = 0;
+            if (!decode_utf8(text, &i, &c)) throw "the help text is not well-formed UTF-8";
             put(to_code_page(c));
         }
         return cells;

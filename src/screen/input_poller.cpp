@@ -1,8 +1,10 @@
 #include "screen/input_poller.h"
 
-#include "driver/startup.h"
+#include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/run_state.h"
+#include "platform/wait.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
 #include "screen/screen_layout.h"
@@ -60,6 +62,7 @@ void wait_for_release(int16_t buttons) {
     while (left || right) {
         if (left && mouse_release_count(0) != 0) left = false;
         if (right && mouse_release_count(1) != 0) right = false;
+        if (left || right) wait_for_input(wait_forever);
     }
 }
 
@@ -81,14 +84,25 @@ int16_t poll_input() {
                 drawn = true;
             }
             wait_for_release(buttons);
-        } else if ((!drawn || x != saved.x || y != saved.y) && !key_waiting()) {
-            if (drawn) restore_background(saved);
-            save_background(saved, x, y);
-            draw_shape(shape_at(x, y), x, y);
-            drawn = true;
+        } else if (!drawn || x != saved.x || y != saved.y) {
+            if (!key_waiting()) {
+                if (drawn) restore_background(saved);
+                save_background(saved, x, y);
+                draw_shape(shape_at(x, y), x, y);
+                drawn = true;
+            }
+        } else {
+            // Everything is shown as it stands: nothing to do until the user does something.
+            wait_for_input(wait_forever);
         }
     }
     if (drawn) restore_background(saved);
+    // Without a mouse the answer is a key, or 0 once the user has done something else; the
+    // caller then asks again.
+    if (!key && buttons == 0) {
+        wait_for_input(wait_forever);
+        key = key_waiting();
+    }
 
     if (key) {
         uint8_t code = key_read();

@@ -13,5 +13,6 @@ extern const uint16_t shape_right[10][16];
 extern const uint16_t shape_left[10][16];
 
 // Waits for a key or a mouse press and returns its code: a character code, an extended key's
-// scan code, a button state (1 left, 2 right, 3 both), or 0 at once without mouse and key.
+// scan code, a button state (1 left, 2 right, 3 both), or 0 without a mouse when no key came
+// (it then returns once the user has done something).
 int16_t poll_input();

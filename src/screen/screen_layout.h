@@ -19,6 +19,25 @@ constexpr screen_rect index_button{151, 446, 171, 467};
 constexpr screen_rect save_button{462, 447, 482, 467};
 constexpr screen_rect quit_button{560, 445, 580, 466};
 
+// Where clicks count. The hot zones are the original's own rectangles, a little apart from the
+// icons; the side-edge zones have no outer limit.
+constexpr int16_t zone_far = 32767;
+constexpr screen_rect right_edge_zone{624, 31, zone_far, 439};
+constexpr screen_rect left_edge_zone{-zone_far, 31, 5, 439};
+constexpr screen_rect index_zone{151, 446, 171, 467};
+constexpr screen_rect quit_zone{559, 445, 581, 479};
+constexpr screen_rect menu_back_zone{12, 448, 31, 466};
+constexpr screen_rect menu_next_zone{80, 447, 99, 467};
+constexpr screen_rect viewer_back_zone{12, 447, 31, 479};
+constexpr screen_rect viewer_next_zone{80, 448, 99, 479};
+constexpr screen_rect viewer_save_zone{462, 447, 482, 479};
+constexpr screen_rect help_figure_zone{193, 0, 196, 30}; // the figure in the top bar
+
+// What the page counter clears: the page number before it is drawn anew, and the whole counter
+// when a menu or text is left (both widen to the left for totals of three digits or more).
+constexpr screen_rect page_number_clearing{300, 454, 316, 467};
+constexpr screen_rect page_counter_clearing{300, 453, 340, 467};
+
 // Where the page counter stands: "/" at (316,453), the total from x 324, the current page
 // ending at x 315, digits on y 454.
 constexpr int16_t counter_slash_x = 316;

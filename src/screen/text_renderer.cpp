@@ -4,10 +4,33 @@
 #include "screen/font_8x16.h"
 #include "screen/graphics_kit.h"
 
-void draw_glyph(int16_t code, int16_t x, int16_t y, int16_t colour, int16_t background) {
-    const uint8_t* rows = &font_8x16[(code & 0xFF) * 16];
-    for (int16_t r = 0; r < 16; ++r) {
-        for (int16_t k = 0; k < 8; ++k) {
+namespace {
+
+constexpr int glyph_width = 8;
+constexpr int glyph_height = 16;
+
+bool cell_on_screen(int16_t x, int16_t y) {
+    return on_screen(x, y) && on_screen(x + glyph_width - 1, y + glyph_height - 1);
+}
+
+// A cell wholly on the screen, drawn a row at a time straight into the frame.
+void draw_cell(const uint8_t* rows, int16_t x, int16_t y, uint8_t colour, int background) {
+    for (int r = 0; r < glyph_height; ++r) {
+        const uint8_t bits = rows[r];
+        for (int k = 0; k < glyph_width; ++k) {
+            if (bits & (0x80 >> k))
+                store_pixel(x + k, y + r, colour);
+            else if (background != -1)
+                store_pixel(x + k, y + r, static_cast<uint8_t>(background));
+        }
+    }
+}
+
+// A cell that reaches off the screen: pixel by pixel, each clipped.
+void draw_clipped_cell(const uint8_t* rows, int16_t x, int16_t y, int16_t colour,
+                       int16_t background) {
+    for (int16_t r = 0; r < glyph_height; ++r)
+        for (int16_t k = 0; k < glyph_width; ++k) {
             auto px = static_cast<int16_t>(x + k);
             auto py = static_cast<int16_t>(y + r);
             if (rows[r] & (0x80 >> k))
@@ -15,7 +38,28 @@ void draw_glyph(int16_t code, int16_t x, int16_t y, int16_t colour, int16_t back
             else if (background != -1)
                 put_pixel(1, background, px, py);
         }
+}
+
+// A space's cell painted in one colour.
+void fill_cell(int16_t x, int16_t y, int16_t colour) {
+    if (cell_on_screen(x, y)) {
+        for (int r = 0; r < glyph_height; ++r)
+            store_run(x, y + r, glyph_width, static_cast<uint8_t>(colour));
+        return;
     }
+    for (int16_t r = 0; r < glyph_height; ++r)
+        for (int16_t k = 0; k < glyph_width; ++k)
+            put_pixel(1, colour, static_cast<int16_t>(x + k), static_cast<int16_t>(y + r));
+}
+
+} // namespace
+
+void draw_glyph(int16_t code, int16_t x, int16_t y, int16_t colour, int16_t background) {
+    const uint8_t* rows = &font_8x16[(code & 0xFF) * glyph_height];
+    if (cell_on_screen(x, y))
+        draw_cell(rows, x, y, static_cast<uint8_t>(colour), background);
+    else
+        draw_clipped_cell(rows, x, y, colour, background);
 }
 
 // Glyphs are drawn on a transparent background whatever fill_colour is: only spaces are
@@ -28,15 +72,11 @@ int16_t draw_text(const char* text, int16_t x, int16_t y, int16_t colour, int16_
         auto byte = static_cast<uint8_t>(text[length]);
         if (byte == byte_hidden_marker || byte == byte_end_of_list) continue;
         if (byte == ' ') {
-            if (fill_spaces == 1)
-                for (int16_t r = 0; r < 16; ++r)
-                    for (int16_t k = 0; k < 8; ++k)
-                        put_pixel(1, fill_colour, static_cast<int16_t>(pen + k),
-                                  static_cast<int16_t>(y + r));
+            if (fill_spaces == 1) fill_cell(pen, y, fill_colour);
         } else {
             draw_glyph(byte, pen, y, colour, -1);
         }
-        pen = static_cast<int16_t>(pen + 8);
+        pen = static_cast<int16_t>(pen + glyph_width);
     }
     return length;
 }

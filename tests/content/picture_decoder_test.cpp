@@ -1,12 +1,12 @@
 #include "content/content_file.h"
 #include "content/pcx_draw.h"
 #include "content/picture_decoder.h"
-#include "content/picture_fixture.h"
 #include "platform/console.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
 #include "screen/graphics_kit.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/picture_fixture.h"
 
 #include <cstdio>
 #include <vector>
@@ -122,6 +122,18 @@ TEST_F(PictureDecoder, TheEndOfFileFillStopsBelowThePicture) {
     EXPECT_EQ(row(0, 1, 9), bytes(9, 255));
     EXPECT_EQ(row(0, 2, 9), bytes(9, background));
     EXPECT_EQ(row(0, 479, 9), bytes(9, background));
+}
+
+TEST_F(PictureDecoder, NoEndOfFileFillBelowThePictureAfterRealDataThatRanPastIt) {
+    // The stream goes on through the marker (12) and the palette: zero-length runs, then a run
+    // of five 7s from column 1 that ends on column 1 of the row below. The file ends there, so
+    // the fill that would follow on that row is not drawn.
+    std::string palette;
+    for (int i = 0; i < 383; ++i) palette += "\xC0\xC0";
+    palette += "\xC5\x07";
+    draw(pcx_file(4, 1, {}, palette), 0, 0, 1, 0, 0);
+    EXPECT_EQ(row(0, 0, 4), (bytes{12, 7, 7, 7}));
+    EXPECT_EQ(row(0, 1, 4), (bytes{7, 7, background, background}));
 }
 
 TEST_F(PictureDecoder, LoadsEntries6To255ScaledOnlyWithPaletteFlagOne) {

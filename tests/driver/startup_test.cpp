@@ -1,14 +1,17 @@
 #include "content/content_file.h"
-#include "content/picture_fixture.h"
 #include "driver/exit_screen.h"
 #include "driver/reader.h"
 #include "driver/startup.h"
 #include "platform/console.h"
 #include "platform/headless/headless.h"
+#include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/wait.h"
 #include "screen/palette.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/picture_fixture.h"
+#include "support/script.h"
 
 #include <utility>
 
@@ -58,7 +61,7 @@ TEST_F(StartUp, ReportsTheAdapterDrawsTheFrameAndEndsWithTheExitScreen) {
     EXPECT_EQ(headless::mode_switches(), 1);
     EXPECT_GE(headless::clock_ms(), 300u);
     EXPECT_FALSE(headless::in_graphics_mode());
-    EXPECT_FALSE(graphics_mode_on);
+    EXPECT_FALSE(headless::in_graphics_mode());
     EXPECT_EQ(headless::pixel(0, 0), 9);
     EXPECT_EQ(headless::pixel(639, 479), 3);
     const uint8_t* p = headless::palette();
@@ -74,12 +77,11 @@ TEST_F(StartUp, SetsTheSaveCounterTheMouseStatusAndThePointerRange) {
     testing::internal::CaptureStdout();
     start_up();
     testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(graphics_mode_on);
+    EXPECT_TRUE(headless::in_graphics_mode());
     EXPECT_EQ(save_counter, 5);
     EXPECT_NE(mouse_present, 0);
-    std::vector<headless::script_line> lines;
-    ASSERT_TRUE(headless::parse_script("move 700 500\n", &lines, nullptr));
-    headless::load_script(lines);
+    load("move 700 500\n");
+    wait_for_input(wait_forever);
     int16_t x, y, buttons;
     mouse_get_state(&x, &y, &buttons);
     EXPECT_EQ(x, 630);
@@ -123,7 +125,7 @@ TEST_F(StartUp, WithoutTheContentFileEndsInTextModeWithTheDecodersMessages) {
                       "Nem tudom a kepeket kiolvasni a filebol!!!\r\n"
                       "     Vagy nincs meg a QRX#09.EXE, vagy nem ilyen neven van!\r\n");
     EXPECT_FALSE(headless::in_graphics_mode());
-    EXPECT_FALSE(graphics_mode_on);
+    EXPECT_FALSE(headless::in_graphics_mode());
 }
 
 TEST(SaveFileScan, TakesTheHighestNumberAmongTheMatchingNames) {
@@ -139,7 +141,7 @@ TEST(SaveFileScan, TakesTheHighestNumberAmongTheMatchingNames) {
         {{"QRX#9_5.TXT", "QRX#9_12.TXT"}, 13},
         {{"QRX#9_0042.TXT", "QRX#9_1234.TXT"}, 1235},
         {{"QRX#9_.TXT", "QRX#9_AB.TXT", "QRX#9_1x.TXT"}, 1}, // no number: skipped
-        {{"QRX#9_99999999999999999999.TXT"}, 32767}, // never past the 16-bit counter
+        {{"QRX#9_99999999999999999999.TXT"}, 32767},         // never past the 16-bit counter
         {{"QRX#9_32766.TXT"}, 32767},
         {{"QRX#9_9.DOC", "QRX#9_9.TXT.BAK"}, 1},
     };

@@ -1,6 +1,6 @@
 // The whole reader on the sample issue, from the main menu to the last page of every text.
 #include "content/picture_decoder.h"
-#include "sample_issue.h"
+#include "support/sample_issue.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "content/picture_decoder.h"
 #include "navigation/article_viewer.h"
 #include "screen/palette.h"
-#include "screen_checks.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/screen_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -130,21 +130,13 @@ TEST(ArticleViewer, ClicksOnTheButtonsAndEdgesStandForKeys) {
     viewed_text text(three_pages);
     EXPECT_EQ(view(text, click_at(160, 456), true).how, run_end::returned);
     EXPECT_EQ(count_not_colour(300, 453, 340, 467, 0), 0);
-    testing::internal::CaptureStdout();
-    run_end quit = view(text, click_at(570, 455), true);
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(quit.how, run_end::program_ended);
-    EXPECT_EQ(quit.status, 0);
+    EXPECT_EQ(view(text, click_at(570, 455), true).how, run_end::farewell_asked);
 }
 
-TEST(ArticleViewer, F10AndTheLetterDEndTheProgram) {
+TEST(ArticleViewer, F10AndTheLetterDAskForTheFarewell) {
     for (const char* key : {"F10", "D"}) {
         viewed_text text(three_pages);
-        testing::internal::CaptureStdout();
-        run_end end = view(text, keys(key));
-        testing::internal::GetCapturedStdout();
-        EXPECT_EQ(end.how, run_end::program_ended) << key;
-        EXPECT_EQ(end.status, 0) << key;
+        EXPECT_EQ(view(text, keys(key)).how, run_end::farewell_asked) << key;
     }
 }
 

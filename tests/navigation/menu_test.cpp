@@ -1,6 +1,6 @@
 #include "content/menu_tables.h"
 #include "navigation/menu.h"
-#include "screen_checks.h"
+#include "support/screen_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -93,15 +93,11 @@ TEST_F(Menu, PagingInAOnePageMenuIsRefusedAndDrawsNothing) {
     EXPECT_EQ(frame_copy(), opened);
 }
 
-TEST_F(Menu, F10AndTheLetterDEndTheProgram) {
+TEST_F(Menu, F10AndTheLetterDAskForTheFarewell) {
     for (const char* key : {"F10", "D"}) {
         fresh_screen(false);
         load(keys(key));
-        testing::internal::CaptureStdout();
-        run_end end = run_screen([] { main_menu(0); });
-        testing::internal::GetCapturedStdout();
-        EXPECT_EQ(end.how, run_end::program_ended) << key;
-        EXPECT_EQ(end.status, 0) << key;
+        EXPECT_EQ(run_screen([] { main_menu(0); }).how, run_end::farewell_asked) << key;
     }
 }
 
@@ -142,14 +138,10 @@ TEST_F(Menu, ClicksChooseOnlySelectableRowsOfTheFirstColumn) {
     }
 }
 
-TEST_F(Menu, TheQuitButtonEndsTheProgram) {
+TEST_F(Menu, TheQuitButtonAsksForTheFarewell) {
     fresh_screen(true);
     load(click_at(570, 455));
-    testing::internal::CaptureStdout();
-    run_end end = run_screen([] { main_menu(0); });
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(end.how, run_end::program_ended);
-    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(run_screen([] { main_menu(0); }).how, run_end::farewell_asked);
 }
 
 // Seven entries in pages of three: page 2 holds entry 6 alone; entry 1 cannot be chosen.

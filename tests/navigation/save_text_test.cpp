@@ -1,6 +1,6 @@
 #include "driver/startup.h"
 #include "navigation/save_text.h"
-#include "test_support.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // are reported in plain words, and nothing it is given makes it crash.
 #include "check/text_layout.h"
 #include "content/content_file.h"
-#include "test_support.h"
+#include "support/files.h"
 
 #include <cstdio>
 

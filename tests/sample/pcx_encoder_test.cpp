@@ -1,6 +1,6 @@
 #include "sample/pcx_encoder.h"
 
-#include "sample/pcx_test_decoder.h"
+#include "support/pcx_test_decoder.h"
 
 #include <gtest/gtest.h>
 

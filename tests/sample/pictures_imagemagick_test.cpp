@@ -2,7 +2,7 @@
 #include "sample/pictures.h"
 
 #include "content/content_file.h"
-#include "test_support.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 

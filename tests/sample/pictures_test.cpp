@@ -1,7 +1,7 @@
 #include "sample/pictures.h"
 
 #include "content/content_file.h"
-#include "sample/pcx_test_decoder.h"
+#include "support/pcx_test_decoder.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "screen/font_8x16.h"
 #include "screen/graphics_kit.h"
 #include "screen/help_page.h"
+#include "support/script.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,6 @@ struct HelpPage : ::testing::Test {
         mouse_present = mouse_reset(nullptr);
     }
     void TearDown() override { mouse_present = 0; }
-    static void load(const std::string& text) {
-        std::vector<headless::script_line> lines;
-        std::string error;
-        ASSERT_TRUE(headless::parse_script(text, &lines, &error)) << error;
-        headless::load_script(std::move(lines));
-    }
 };
 
 TEST_F(HelpPage, TextIsTwentyOneLinesOfSeventyFiveCellsThenZeroAndSpace) {

@@ -4,7 +4,8 @@
 #include "platform/process.h"
 #include "screen/graphics_kit.h"
 #include "screen/input_poller.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/script.h"
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,6 @@ struct InputPoller : ::testing::Test {
     static void paint_pattern() {
         for (int16_t y = 0; y < 480; ++y)
             for (int16_t x = 0; x < 640; ++x) put_pixel(1, pattern_at(x, y), x, y);
-    }
-    static void load(const std::string& text) {
-        std::vector<headless::script_line> lines;
-        std::string error;
-        ASSERT_TRUE(headless::parse_script(text, &lines, &error)) << error;
-        headless::load_script(std::move(lines));
     }
     static std::vector<uint8_t> current_screen() {
         return {headless::frame(), headless::frame() + 640 * 480};

@@ -1,7 +1,9 @@
-// The headless machine: the screen and palette in memory, keys and the mouse from a script,
-// a clock that pauses advance. Programs and tests drive and inspect it through these calls.
+// The headless host: the machine's screen in memory, keys and the mouse from a script, a clock
+// that only pauses advance, shots as PNG or raw dumps. Programs and tests drive and inspect it
+// through these calls.
 #pragma once
 #include "platform/headless/script.h"
+#include "platform/machine.h"
 
 #include <cstdint>
 #include <string>
@@ -9,33 +11,40 @@
 
 namespace headless {
 
-// A fresh machine: text mode, black screen and palette, adapter 16, a mouse driver at (320,240),
+// A fresh machine and host: text mode, black screen and palette, adapter 16, a mouse driver,
 // empty keyboard, no script, clock 0.
 void reset_machine();
 
 void set_adapter(int16_t code);
 void set_mouse_installed(bool installed);
 
-bool in_graphics_mode();
-int mode_switches(); // how many times set_mode_640x480 ran since the reset
+inline bool in_graphics_mode() {
+    return machine.graphics_mode;
+}
+int mode_switches(); // how many times the screen was opened since the reset
 
-const uint8_t* frame();   // 640 x 480 colour indices, row by row
-const uint8_t* palette(); // 256 x (red, green, blue), 6-bit values
-uint8_t pixel(int x, int y);
+inline const uint8_t* frame() { // 640 x 480 colour indices, row by row
+    return machine_frame();
+}
+inline const uint8_t* palette() { // 256 x (red, green, blue), 6-bit values
+    return machine_palette();
+}
+inline uint8_t pixel(int x, int y) {
+    return machine.frame[y * screen_width + x];
+}
 uint64_t clock_ms();
 
-// The screen as shown: every index through the palette, 6-bit v as (v << 2) | (v >> 4).
+// The screen as shown: every index through the palette by colour_8bit.
 std::vector<uint8_t> shown_rgb();
 bool write_png(const std::string& path, std::string* error);
 // 307200 indices row by row, then the 768 palette bytes.
 bool write_raw(const std::string& path, std::string* error);
 
-// Input. Script lines are taken one event at a time as the reader asks for input (right after
-// a release the poller's one more look at the keyboard gets nothing, so the click is answered
-// first). A shot or dump waits until the reader has asked three times in a row with nothing
-// drawn in between, so it records the screen the reader shows while it waits, pointer included.
-// When no line is left and the keyboard is empty, the third request after the last line throws
-// close_requested, so that the reader still answers a click on the script's last line.
+// Input. The reader takes the script's lines one at a time whenever it waits for the user; a
+// shot or dump is written at the first such wait after the lines before it were taken, so it
+// shows what the reader shows while it waits, pointer included. A timed wait (a pause) takes
+// no line: the clock moves on. When the reader waits and no line is left, the run ends as a
+// closed window ends it (close_requested).
 void load_script(std::vector<script_line> lines);
 bool script_used_up();
 // Puts a key into the keyboard buffer directly (an extended key as 0 and then its code).

@@ -1,9 +1,10 @@
-// The window: opening and closing it, showing the screen through the palette, and taking
+// The window: opening and closing it, showing the machine's frame through its palette, and
 // SDL's events.
 #include "platform/sdl/window.h"
 
+#include "platform/machine.h"
+#include "platform/pc_keys.h"
 #include "platform/process.h"
-#include "platform/sdl/keys.h"
 #include "platform/sdl/shut_down.h"
 #include "platform/sdl/view.h"
 
@@ -14,9 +15,6 @@ namespace sdl_backend {
 
 namespace {
 
-// How long a press holds back later events when nothing asks the mouse driver for it.
-constexpr uint64_t press_hold_ms = 250;
-
 // Scancodes are USB usage codes; the key table relies on that.
 static_assert(SDL_SCANCODE_F1 == 58 && SDL_SCANCODE_F12 == 69 && SDL_SCANCODE_UP == 82 &&
               SDL_SCANCODE_INSERT == 73 && SDL_SCANCODE_KP_1 == 89 &&
@@ -24,7 +22,13 @@ static_assert(SDL_SCANCODE_F1 == 58 && SDL_SCANCODE_F12 == 69 && SDL_SCANCODE_UP
               SDL_SCANCODE_KP_ENTER == 88 && SDL_SCANCODE_RETURN2 == 158);
 
 void push_key(uint8_t byte) {
-    state().pending.push_back({input_event::key, byte, 0, 0, 0});
+    machine_push_key(byte);
+    state().input_came = true;
+}
+
+void push_event(const input_event& e) {
+    machine_push_event(e);
+    state().input_came = true;
 }
 
 void to_screen(int wx, int wy, int16_t* sx, int16_t* sy) {
@@ -58,15 +62,17 @@ void key_down(const SDL_KeyboardEvent& e) {
         return;
     }
     uint8_t bytes[2];
-    int n = key_bytes(e.keysym.scancode, (mod & KMOD_NUM) != 0, bytes);
+    int n = pc_keys::key_bytes(e.keysym.scancode, (mod & KMOD_NUM) != 0, bytes);
     for (int i = 0; i < n; ++i) push_key(bytes[i]);
 }
 
 void text_input(const SDL_TextInputEvent& e) {
     SDL_Keymod mod = SDL_GetModState();
     if ((mod & KMOD_LALT) || ((mod & KMOD_CTRL) && !(mod & KMOD_RALT))) return;
-    for (char c : text_bytes(e.text)) push_key(static_cast<uint8_t>(c));
+    for (char c : pc_keys::text_bytes(e.text)) push_key(static_cast<uint8_t>(c));
 }
+
+} // namespace
 
 void handle(const SDL_Event& e) {
     auto& s = state();
@@ -94,18 +100,18 @@ void handle(const SDL_Event& e) {
         if (s.window) {
             input_event m{input_event::motion, 0, 0, 0, 0};
             to_screen(e.motion.x, e.motion.y, &m.x, &m.y);
-            s.pending.push_back(m);
+            push_event(m);
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (s.window &&
             (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT)) {
-            input_event b{e.type == SDL_MOUSEBUTTONDOWN ? input_event::button_down
-                                                        : input_event::button_up,
-                          0, 0, 0, e.button.button == SDL_BUTTON_LEFT ? 0 : 1};
+            input_event b{
+                e.type == SDL_MOUSEBUTTONDOWN ? input_event::button_down : input_event::button_up,
+                0, 0, 0, static_cast<int16_t>(e.button.button == SDL_BUTTON_LEFT ? 0 : 1)};
             to_screen(e.button.x, e.button.y, &b.x, &b.y);
-            s.pending.push_back(b);
+            push_event(b);
         }
         break;
     default:
@@ -113,50 +119,18 @@ void handle(const SDL_Event& e) {
     }
 }
 
-void apply(const input_event& e) {
-    auto& s = state();
-    switch (e.kind) {
-    case input_event::key:
-        s.keys.push_back(e.key_byte);
-        break;
-    case input_event::motion:
-        s.raw_x = e.x;
-        s.raw_y = e.y;
-        break;
-    case input_event::button_down:
-        s.raw_x = e.x;
-        s.raw_y = e.y;
-        s.buttons |= static_cast<int16_t>(1 << e.button);
-        s.press_unsampled = true;
-        s.press_ms = now_ms();
-        break;
-    case input_event::button_up:
-        s.raw_x = e.x;
-        s.raw_y = e.y;
-        if (s.buttons & (1 << e.button)) ++s.releases[e.button];
-        s.buttons &= static_cast<int16_t>(~(1 << e.button));
-        break;
-    }
-    ++s.generation;
-}
+namespace {
 
 void present() {
     auto& s = state();
     uint32_t colours[256];
-    for (int i = 0; i < 256; ++i) {
-        uint32_t rgb = 0;
-        for (int c = 0; c < 3; ++c) {
-            uint8_t v = s.palette[i * 3 + c];
-            rgb = (rgb << 8) | static_cast<uint8_t>((v << 2) | (v >> 4));
-        }
-        colours[i] = 0xFF000000u | rgb;
-    }
+    machine_colours_argb(colours);
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(s.texture, nullptr, &pixels, &pitch) == 0) {
         for (int y = 0; y < 480; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-            const uint8_t* src = s.frame + y * 640;
+            const uint8_t* src = machine_frame() + y * 640;
             for (int x = 0; x < 640; ++x) row[x] = colours[src[x]];
         }
         SDL_UnlockTexture(s.texture);
@@ -179,16 +153,16 @@ void present() {
     s.last_present_ms = now;
 }
 
+} // namespace
+
 uint32_t until_present_due() {
     auto& s = state();
     uint64_t since = now_ms() - s.last_present_ms;
     return since >= s.frame_interval_ms ? 0 : static_cast<uint32_t>(s.frame_interval_ms - since);
 }
 
-} // namespace
-
-backend_state& state() {
-    static backend_state s;
+window_state& state() {
+    static window_state s;
     return s;
 }
 
@@ -203,36 +177,10 @@ void pump_events() {
     while (SDL_PollEvent(&e)) handle(e);
 }
 
-void apply_pending(bool past_press) {
-    auto& s = state();
-    while (!s.pending.empty()) {
-        if (s.press_unsampled && !past_press && now_ms() - s.press_ms < press_hold_ms) return;
-        input_event e = s.pending.front();
-        s.pending.pop_front();
-        apply(e);
-    }
-}
-
 void present_if_due() {
     auto& s = state();
+    if (machine_take_changed()) s.dirty = true;
     if (s.window && s.dirty && until_present_due() == 0) present();
-}
-
-void wait_for_events(uint32_t ms) {
-    auto& s = state();
-    if (!s.video_up) {
-        SDL_Delay(ms);
-        return;
-    }
-    if (s.window && s.dirty) ms = std::min(ms, until_present_due());
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) handle(e);
-    pump_events();
-    present_if_due();
-}
-
-void throw_if_closing() {
-    if (state().closing) throw close_requested{};
 }
 
 bool open_window() {
@@ -283,8 +231,6 @@ void close_window() {
     s.texture = nullptr;
     s.renderer = nullptr;
     s.window = nullptr;
-    s.pending.clear();
-    s.keys.clear();
     s.closing = false;
     SDL_ShowCursor(SDL_ENABLE);
 }

@@ -5,7 +5,7 @@
 #include "platform/host.h"
 
 #include "platform/machine.h"
-#include "platform/sdl/keys.h"
+#include "platform/pc_keys.h"
 
 #include <emscripten.h>
 
@@ -51,7 +51,7 @@ void push_key(int usb, int flags, char32_t typed) {
         return;
     }
     uint8_t bytes[2];
-    int n = sdl_backend::key_bytes(usb, (flags & flag_num_lock) != 0, bytes);
+    int n = pc_keys::key_bytes(usb, (flags & flag_num_lock) != 0, bytes);
     for (int i = 0; i < n; ++i) push_byte(bytes[i]);
     if (n == 0 && typed != 0) {
         int byte = code_page_from_unicode(typed);

@@ -3,7 +3,7 @@
 #include "content/pcx_draw.h"
 #include "platform/headless/headless.h"
 #include "screen/graphics_kit.h"
-#include "test_support.h"
+#include "support/files.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -7,6 +7,7 @@
 #include "screen/font_8x16.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
+#include "support/script.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,6 @@ inline void fresh_screen(bool mouse) {
     mouse_set_y_range(0, 460);
 }
 
-inline void load(const std::string& text) {
-    std::vector<headless::script_line> lines;
-    std::string error;
-    ASSERT_TRUE(headless::parse_script(text, &lines, &error)) << error;
-    headless::load_script(std::move(lines));
-}
-
 // Script lines for key names separated by blanks.
 inline std::string keys(const std::string& names) {
     std::istringstream in(names);
@@ -50,9 +44,10 @@ inline std::string click_at(int x, int y, const char* button = "left") {
            "move 630 0\n"; // then the pointer waits in the top bar, away from what is checked
 }
 
-// How a run of a screen ended: it returned, the input ran out, or the program ended.
+// How a run of a screen ended: it returned, the input ran out, the user asked for the
+// farewell, or the program ended.
 struct run_end {
-    enum { returned, input_ended, program_ended } how;
+    enum { returned, input_ended, farewell_asked, program_ended } how;
     int status; // the exit status when the program ended
 };
 
@@ -62,6 +57,8 @@ template <class F> run_end run_screen(F f) {
         return {run_end::returned, 0};
     } catch (const close_requested&) {
         return {run_end::input_ended, 0};
+    } catch (const farewell_requested&) {
+        return {run_end::farewell_asked, 0};
     } catch (const program_end& end) {
         return {run_end::program_ended, end.status};
     }

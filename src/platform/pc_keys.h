@@ -1,6 +1,6 @@
-// Keys of the window as the DOS console gives them: the PC scan codes of the extended keys by
-// their USB usage codes (SDL's scancodes), and typed text as bytes of the code page.
-// Free of SDL, so the tables can be tested without a window.
+// Keys as the DOS console gives them, for every host whose keys come as USB usage codes (SDL's
+// scancodes, the browser's KeyboardEvent.code through the page's table): the PC scan codes of the
+// extended keys, and typed text as bytes of the code page.
 #pragma once
 #include "content/code_page.h"
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace sdl_backend {
+namespace pc_keys {
 
 struct extended_key {
     uint16_t usb; // USB HID usage code of the key
@@ -66,31 +66,13 @@ constexpr int key_bytes(int usb, bool num_lock, uint8_t out[2]) {
 // lacks, and malformed bytes, give nothing; no byte is 0, which would start an extended key.
 inline std::string text_bytes(std::string_view utf8) {
     std::string out;
-    size_t i = 0;
-    while (i < utf8.size()) {
-        auto lead = static_cast<uint8_t>(utf8[i]);
-        int length = lead < 0x80         ? 1
-                     : (lead >> 5) == 6  ? 2
-                     : (lead >> 4) == 14 ? 3
-                     : (lead >> 3) == 30 ? 4
-                                         : 0;
-        if (length == 0 || i + length > utf8.size()) {
-            ++i;
-            continue;
-        }
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        bool good = true;
-        for (int k = 1; k < length; ++k) {
-            auto next = static_cast<uint8_t>(utf8[i + k]);
-            if ((next >> 6) != 2) good = false;
-            c = (c << 6) | (next & 0x3F);
-        }
-        i += good ? length : 1;
-        if (!good) continue;
+    for (size_t i = 0; i < utf8.size();) {
+        char32_t c = 0;
+        if (!decode_utf8(utf8, &i, &c)) continue;
         int byte = code_page_from_unicode(c);
         if (byte > 0) out.push_back(static_cast<char>(byte));
     }
     return out;
 }
 
-} // namespace sdl_backend
+} // namespace pc_keys

@@ -1,6 +1,6 @@
 // The reader started on the sample issue shows the frame picture exactly as it was drawn.
 #include "sample/frame_picture.h"
-#include "test_support.h"
+#include "support/files.h"
 
 #include <cstdlib>
 

@@ -4,8 +4,8 @@
 #include "content/content_file.h"
 #include "content/menu_tables.h"
 #include "driver/reader.h"
-#include "navigation/screen_checks.h"
-#include "test_support.h"
+#include "support/files.h"
+#include "support/screen_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "navigation/content_text.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
-#include "test_support.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 

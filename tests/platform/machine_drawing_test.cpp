@@ -53,6 +53,46 @@ TEST_F(GraphicsKit, FillBoxCoversTheSamePixelsInEitherCornerOrderAndClips) {
     EXPECT_EQ(count(6), 10 * 10);
 }
 
+// A host presents only when the frame or palette really changed: storing what is there already
+// leaves the mark clear.
+TEST_F(GraphicsKit, TheChangedMarkIsSetOnlyByARealChange) {
+    struct {
+        const char* what;
+        void (*draw)();
+        bool changed;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"pixel, same", [] { put_pixel(1, 0, 5, 5); }, false},
+        {"pixel, other", [] { put_pixel(1, 9, 5, 5); }, true},
+        {"pixel, mode 0", [] { put_pixel(0, 9, 5, 5); }, false},
+        {"pixel, off the screen", [] { put_pixel(1, 9, 640, 5); }, false},
+        {"box, same", [] { fill_box(1, 0, 0, 0, 639, 479); }, false},
+        {"box, last pixel other", [] { fill_box(1, 0, 0, 0, 639, 479), put_pixel(1, 1, 639, 479); },
+         true},
+        {"palette, same",
+         [] {
+             uint8_t zero[768] = {};
+             set_palette(zero, 0, 255);
+         },
+         false},
+        {"palette, other",
+         [] {
+             uint8_t p[768] = {};
+             p[767] = 1;
+             set_palette(p, 255, 255);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        headless::reset_machine();
+        set_mode_640x480();
+        machine_take_changed();
+        c.draw();
+        EXPECT_EQ(machine_take_changed(), c.changed) << c.what;
+        EXPECT_FALSE(machine_take_changed()) << c.what;
+    }
+}
+
 TEST_F(GraphicsKit, SetPaletteLoadsOnlyItsRangeFromTheSameEntriesAndKeepsSixBits) {
     uint8_t table[768];
     for (int i = 0; i < 768; ++i) table[i] = static_cast<uint8_t>(i);

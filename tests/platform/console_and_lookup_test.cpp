@@ -1,7 +1,7 @@
 #include "platform/console.h"
 #include "platform/dir_search.h"
 #include "platform/file_lookup.h"
-#include "test_support.h"
+#include "support/files.h"
 
 #include <algorithm>
 #include <set>

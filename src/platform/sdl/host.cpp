@@ -1,0 +1,104 @@
+// The window host: the machine's screen in a window of its own, its waits in SDL's event wait.
+#include "platform/host.h"
+#include "platform/machine.h"
+#include "platform/process.h"
+#include "platform/sdl/window.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using sdl_backend::state;
+
+namespace {
+
+// A wait without limit still wakes now and then, so nothing can keep it asleep for good.
+constexpr uint32_t longest_sleep_ms = 250;
+
+// SDL falls back to drivers that show nothing when no display is there; those count only
+// when asked for by name (tests run on the dummy driver).
+bool shows_nothing(const char* driver) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool asked_for = asked && driver && std::strstr(asked, driver);
+    return driver && !asked_for &&
+           (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"));
+}
+
+void throw_if_closing() {
+    if (state().closing) throw close_requested{};
+}
+
+} // namespace
+
+int16_t host_identify_adapter() {
+    auto& s = state();
+    if (s.video_up) return 16;
+    // A reader left open on a page is an idle desktop: the screen saver may come.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "qrx09: no display: %s\n", SDL_GetError());
+        return 0;
+    }
+    const char* reason = nullptr;
+    if (shows_nothing(SDL_GetCurrentVideoDriver()))
+        reason = "none found (is DISPLAY or WAYLAND_DISPLAY set?)";
+    else if (SDL_GetNumVideoDisplays() < 1)
+        reason = SDL_GetError();
+    if (reason) {
+        std::fprintf(stderr, "qrx09: no display: %s\n", reason);
+        SDL_Quit();
+        return 0;
+    }
+    s.video_up = true;
+    return 16;
+}
+
+bool host_open_screen() {
+    auto& s = state();
+    if (s.window) return true;
+    if (!s.video_up && host_identify_adapter() == 0) return false;
+    return sdl_backend::open_window();
+}
+
+void host_close_screen() {
+    sdl_backend::close_window();
+}
+
+void host_wait_for_input(uint32_t ms) {
+    auto& s = state();
+    throw_if_closing();
+    if (!s.video_up) {
+        SDL_Delay(std::min(ms, longest_sleep_ms));
+        return;
+    }
+    s.input_came = false;
+    sdl_backend::pump_events();
+    sdl_backend::present_if_due();
+    if (ms > 0 && !s.input_came && !s.closing) {
+        uint32_t sleep = std::min(ms, longest_sleep_ms);
+        if (s.window && s.dirty) sleep = std::min(sleep, sdl_backend::until_present_due());
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(sleep))) sdl_backend::handle(e);
+        sdl_backend::pump_events();
+        sdl_backend::present_if_due();
+    }
+    throw_if_closing();
+}
+
+uint64_t host_now_ms() {
+    return sdl_backend::now_ms();
+}
+
+bool host_has_mouse() {
+    return true;
+}
+
+uint8_t host_text_mode_key() {
+    for (;;) {
+        sdl_backend::pump_events();
+        throw_if_closing();
+        int key = sdl_backend::terminal_key(100);
+        if (key >= 0) return static_cast<uint8_t>(key);
+    }
+}
