@@ -1,9 +1,9 @@
 // Drawing one article page with its picture: the page of the sample issue that shows a
 // picture, drawn by view_article from its first byte to its break, with the page counter.
 #include "content/content_file.h"
-#include "content/menu_tables.h"
 #include "driver/startup.h"
 #include "navigation/article_viewer.h"
+#include "page_text.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
 #include "screen/graphics_kit.h"
@@ -23,28 +23,6 @@ namespace {
 std::string sample_file() {
     std::ifstream in(std::string(QRX09_SAMPLE_DIR) + "/" + content_file_name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The page of the issue that refers to the picture, with one byte behind it as every text has;
-// a full page of text with the reference at its top when no text refers to it.
-std::string page_with_picture(const std::string& file, int picture) {
-    const std::string reference =
-        std::string("\xF9") + char('0' + picture / 10) + char('0' + picture % 10);
-    for (const menu_table* table : {&info_table, &article_table})
-        for (int row = 0; row < table->rows; ++row) {
-            if (table->length[row] == 0) continue;
-            std::string text = file.substr(text_area_base + table->offset[row], table->length[row]);
-            size_t at = text.find(reference);
-            if (at == std::string::npos) continue;
-            size_t start = text.rfind('\xEF', at);
-            start = start == std::string::npos ? 0 : start + 1;
-            size_t end = text.find('\xEF', at);
-            if (end == std::string::npos) end = text.size() - 1;
-            return text.substr(start, end - start) + "\n";
-        }
-    std::string page = reference;
-    for (int line = 0; line < 24; ++line) page += std::string(76, line % 2 ? 'a' : 'W') + "\r\n";
-    return page + "\n";
 }
 
 void BM_DrawPageWithPicture(benchmark::State& state) {

@@ -44,3 +44,7 @@ add_custom_command(
   COMMENT "Writing the sample issue for the page"
   VERBATIM)
 add_custom_target(web_sample ALL DEPENDS ${QRX09_SITE_DIR}/sample/written.stamp)
+
+if(QRX09_BENCH)
+  include(${CMAKE_SOURCE_DIR}/bench/web/web_bench.cmake)
+endif()

@@ -17,11 +17,8 @@ export function serve(root, { extra = {} } = {}) {
       res.writeHead(400).end();
       return;
     }
-    let file = extra[wanted];
-    if (!file && !wanted.toLowerCase().endsWith('/qrx#09.exe')) file = path.join(base, wanted);
-    // The page's own copy of the sample is served; one beside index.html only when asked for.
-    if (!file && wanted.startsWith('/sample/')) file = path.join(base, wanted);
-    if (!file || !path.resolve(file).startsWith(base + path.sep) && !Object.values(extra).includes(file)) {
+    const file = extra[wanted] || path.join(base, wanted);
+    if (!extra[wanted] && !path.resolve(file).startsWith(base + path.sep)) {
       res.writeHead(404).end();
       return;
     }
