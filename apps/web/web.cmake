@@ -3,8 +3,7 @@
 set(QRX09_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page is built")
 set(QRX09_SAMPLE_TOOL "" CACHE FILEPATH
     "A qrx09-tool built for this machine, which writes the sample issue")
-set(QRX09_ASYNCIFY_ONLY "" CACHE STRING
-    "Limit ASYNCIFY's instrumentation to these functions (a ;-list), empty for all")
+option(QRX09_ASYNCIFY_ONLY "Instrument only the functions that can wait (optimised builds)" ON)
 
 file(GLOB QRX_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp apps/web/*.cpp)
 add_executable(qrx09_web ${QRX_WEB_SOURCES})
@@ -14,10 +13,16 @@ set_target_properties(qrx09_web PROPERTIES OUTPUT_NAME qrx09 SUFFIX .js
 target_link_options(
   qrx09_web PRIVATE -sASYNCIFY -sINVOKE_RUN=0 -sENVIRONMENT=web -sEXIT_RUNTIME=0
   "-sEXPORTED_FUNCTIONS=_main,_web_run" "-sEXPORTED_RUNTIME_METHODS=ccall,FS" -lidbfs.js)
-if(QRX09_ASYNCIFY_ONLY)
-  string(REPLACE ";" "," only "${QRX09_ASYNCIFY_ONLY}")
-  target_link_options(qrx09_web PRIVATE "-sASYNCIFY_ONLY=[${only}]")
+# ASYNCIFY need only instrument the functions on the way from web_run to a wait (dynCall_* for
+# the calls inside try blocks). The list names them as emscripten's optimiser leaves them, the
+# others (pause_ms, view_article, show_help, host_text_mode_key, ...) inlined into these; the
+# browser test walks every way to a wait. This makes the .wasm a fifth smaller.
+if(QRX09_ASYNCIFY_ONLY AND NOT CMAKE_BUILD_TYPE STREQUAL Debug)
+  target_link_options(qrx09_web PRIVATE
+                      "-sASYNCIFY_ONLY=@${CMAKE_SOURCE_DIR}/apps/web/asyncify_only.json")
 endif()
+set_property(TARGET qrx09_web APPEND PROPERTY LINK_DEPENDS
+             ${CMAKE_SOURCE_DIR}/apps/web/asyncify_only.json)
 
 set(QRX_PAGE_FILES index.html page.js page.css)
 set(QRX_PAGE_COPIES)

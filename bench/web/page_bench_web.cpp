@@ -23,7 +23,10 @@ bool host_open_screen() {
     return true;
 }
 void host_close_screen() {}
+// A sleep that never runs, so that ASYNCIFY instruments the same functions as on the page.
+volatile bool sleeps = false;
 void host_wait_for_input(uint32_t) {
+    if (sleeps) emscripten_sleep(1);
     throw close_requested{};
 }
 uint64_t host_now_ms() {

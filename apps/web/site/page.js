@@ -35,6 +35,17 @@
   let frameDue = true;
   let decoder = new TextDecoder('utf-8');
   let waitsQuiet = 0;
+  let sleeper = null; // wakes the reader's wait
+  let sleeperWantsFrame = false;
+  let sleepTimer = 0;
+
+  function wakeReader() {
+    if (!sleeper) return;
+    const wake = sleeper;
+    sleeper = null;
+    clearTimeout(sleepTimer);
+    wake();
+  }
 
   function write(text) {
     panel.textContent += text;
@@ -48,6 +59,7 @@
   function pushEvent(kind, a, b, c, x, y, button) {
     events.push([kind, a, b, c, x, y, button]);
     waitsQuiet = 0;
+    wakeReader();
   }
 
   // The host's side of the page (src/platform/web/host.cpp).
@@ -65,13 +77,26 @@
       context.putImageData(new ImageData(pixels, 640, 480), 0, 0);
       page.presents.push(performance.now());
       frameDue = false;
-      requestAnimationFrame(() => { frameDue = true; });
+      requestAnimationFrame(() => {
+        frameDue = true;
+        if (sleeperWantsFrame) wakeReader();
+      });
     },
     nextEvent(out) {
       const e = events.shift();
       if (!e) return 0;
       HEAP32.set(e, out >> 2);
       return 1;
+    },
+    // The reader sleeps until input comes, `ms` pass, or (forFrame) a frame may be presented.
+    sleep(ms, forFrame, wake) {
+      if (events.length || (forFrame && frameDue)) {
+        wake();
+        return;
+      }
+      sleeper = wake;
+      sleeperWantsFrame = forFrame;
+      sleepTimer = setTimeout(wakeReader, ms);
     },
     waited(quiet) {
       waitsQuiet = quiet ? waitsQuiet + 1 : 0;

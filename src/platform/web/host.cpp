@@ -9,6 +9,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <deque>
 
 // clang-format off
@@ -18,6 +19,10 @@ EM_JS(int, page_frame_due, (), { return qrxPage.frameDue() ? 1 : 0; });
 EM_JS(void, page_present, (const uint32_t* rgba), { qrxPage.present(rgba); });
 EM_JS(int, page_next_event, (int32_t* out), { return qrxPage.nextEvent(out); });
 EM_JS(void, page_waited, (int quiet), { qrxPage.waited(quiet != 0); });
+// Sleeps until input comes, `ms` pass, or (with `for_frame`) the next animation frame.
+EM_ASYNC_JS(void, page_sleep, (uint32_t ms, int for_frame), {
+    await new Promise((wake) => qrxPage.sleep(ms, for_frame != 0, wake));
+});
 EM_JS(void, page_console, (const char* bytes, size_t count), {
     qrxPage.console(HEAPU8.subarray(bytes, bytes + count));
 });
@@ -28,7 +33,11 @@ namespace {
 // What the page queues: the kind, then its fields (see page.js, pushEvent).
 enum page_event_kind { page_key = 1, page_motion, page_down, page_up };
 enum page_key_flags { flag_num_lock = 1, flag_ctrl = 2 };
-constexpr uint32_t wait_slice_ms = 16; // a wait without input sleeps at most a display frame
+// An open-ended wait sleeps until input comes; the page wakes it. Without input it still looks
+// again after a while, sooner just after the reader was busy (the page tells when it settles).
+constexpr uint32_t first_idle_sleep_ms = 16;
+constexpr uint32_t longest_idle_sleep_ms = 1000;
+uint32_t idle_sleep_ms = first_idle_sleep_ms;
 
 bool screen_open = false;
 bool present_pending = false;
@@ -133,11 +142,17 @@ void host_wait_for_input(uint32_t ms) {
     busy = busy || input;
     if (ms == 0) return;
     if (!input) {
-        emscripten_sleep(ms < wait_slice_ms ? ms : wait_slice_ms);
+        if (ms != wait_forever && !present_pending)
+            emscripten_sleep(ms); // a pause sleeps its time
+        else
+            page_sleep(ms < idle_sleep_ms ? ms : idle_sleep_ms, present_pending);
         busy = busy || machine.changed || take_events();
         present_if_due();
     }
-    page_waited(screen_open && !busy && !present_pending);
+    bool quiet = screen_open && !busy && !present_pending;
+    page_waited(quiet);
+    idle_sleep_ms =
+        quiet ? std::min(idle_sleep_ms * 2, longest_idle_sleep_ms) : first_idle_sleep_ms;
     busy = false;
 }
 
@@ -151,7 +166,7 @@ bool host_has_mouse() {
 
 uint8_t host_text_mode_key() {
     while (text_keys.empty()) {
-        emscripten_sleep(wait_slice_ms);
+        page_sleep(longest_idle_sleep_ms, 0);
         take_events();
     }
     uint8_t byte = text_keys.front();
