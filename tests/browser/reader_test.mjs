@@ -1,7 +1,9 @@
 // The page in Debian's headless Chromium against `qrx09-tool play`: after every step of a tour
 // the canvas holds exactly the headless shot's pixels, the downloaded save is the headless
-// run's file, and the panel's farewell is the headless console output. Then the page reads a
-// content file dropped beside it at once, and names a wrong size as `qrx09-tool check` does.
+// run's file, the panel's farewell is the headless console output, and the restart button
+// brings the main menu back. Then the page reads a content file dropped beside it at once,
+// gives the adapter failure's texts without a 2D canvas, and names a wrong size as
+// `qrx09-tool check` does.
 //
 //   node reader_test.mjs SITE_DIR QRX09_TOOL [CHROMIUM]
 import { execFileSync } from 'node:child_process';
@@ -62,6 +64,7 @@ steps.forEach((s, i) => {
   if (!s.farewell) script.push(`dump ${path.join(work, `expected_${i}.raw`)}`);
 });
 fs.writeFileSync(path.join(work, 'script.txt'), script.join('\n') + '\n');
+fs.writeFileSync(path.join(work, 'empty.txt'), '');
 let headlessConsole;
 try {
   headlessConsole = execFileSync(tool, ['play', path.join(work, 'script.txt')],
@@ -146,6 +149,12 @@ try {
       }
       if (await page.locator('#screen').isVisible()) failures.push('the canvas is still shown after the farewell');
       if (!(await page.locator('#restart').isVisible())) failures.push('no restart button after the farewell');
+      // The button starts the reader again, on its main menu.
+      await page.click('#restart');
+      await settled(page);
+      if (!(await canvasRgba(page)).equals(expectedRgba(path.join(work, 'expected_0.raw')))) {
+        failures.push('after the restart the page does not show the main menu');
+      }
       continue;
     }
     await settled(page);
@@ -181,6 +190,21 @@ try {
   } finally {
     beside.close();
   }
+
+  // Without a 2D canvas the adapter check fails: its texts in the panel, a key ends the run.
+  const noAdapter = execFileSync(tool, ['play', '--adapter', '0', path.join(work, 'empty.txt')],
+    { cwd: headlessDir, encoding: 'utf8', timeout: 60000 });
+  const bare = await browser.newPage();
+  await bare.addInitScript(() => { HTMLCanvasElement.prototype.getContext = () => null; });
+  await bare.goto(server.url + 'index.html');
+  await bare.waitForFunction(() => window.qrxPage && window.qrxPage.state === 'start');
+  await bare.click('#sample');
+  await bare.waitForFunction(() => document.getElementById('console').textContent.endsWith('gombot...'));
+  await bare.keyboard.press('Enter');
+  await bare.waitForFunction(() => window.qrxPage.state === 'ended');
+  const bareText = await bare.locator('#console').textContent();
+  if (bareText !== noAdapter) failures.push(`without a canvas the panel shows ${JSON.stringify(bareText)}, the headless run ${JSON.stringify(noAdapter)}`);
+  await bare.close();
 
   // A file of the wrong size is still read, and the panel names its size as check does.
   const short = path.join(work, 'qrx#09.exe');
