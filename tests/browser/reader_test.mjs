@@ -1,9 +1,9 @@
 // The page in Debian's headless Chromium against `qrx09-tool play`: after every step of a tour
 // the canvas holds exactly the headless shot's pixels, the downloaded save is the headless
 // run's file, the panel's farewell is the headless console output, and the restart button
-// brings the main menu back. Then the page reads a content file dropped beside it at once,
-// gives the adapter failure's texts without a 2D canvas, and names a wrong size as
-// `qrx09-tool check` does.
+// brings the main menu back; the next visit's save takes the next number. Then the page reads
+// a content file dropped beside it at once, gives the adapter failure's texts without a 2D
+// canvas, and names a wrong size as `qrx09-tool check` does.
 //
 //   node reader_test.mjs SITE_DIR QRX09_TOOL [CHROMIUM]
 import { execFileSync } from 'node:child_process';
@@ -175,6 +175,18 @@ try {
       if (!bytes.equals(want)) failures.push(`the downloaded save (${bytes.length} bytes) differs from the headless run's (${want.length} bytes)`);
     }
   }
+  // The next visit's save takes the next number: the saved texts persist in IndexedDB.
+  const visit = await context.newPage();
+  await visit.goto(server.url + 'index.html');
+  await visit.waitForFunction(() => window.qrxPage && window.qrxPage.state === 'start');
+  await visit.click('#sample');
+  await settled(visit);
+  for (const k of ['ArrowDown', 'ArrowDown', 'Enter']) await visit.keyboard.press(k);
+  await settled(visit);
+  const second = visit.waitForEvent('download', { timeout: 30000 });
+  await visit.keyboard.press('s');
+  const secondName = (await second).suggestedFilename();
+  if (secondName !== 'QRX#9_2.txt') failures.push(`the next visit saved as ${secondName}, not QRX#9_2.txt`);
   await context.close();
 
   // A content file beside the page is read at once, without the start panel.
