@@ -41,14 +41,15 @@ uint32_t idle_sleep_ms = first_idle_sleep_ms;
 
 bool screen_open = false;
 bool present_pending = false;
-std::deque<uint8_t> text_keys; // keys typed while the screen is closed
+bool reading_text_key = false; // keys go to host_text_mode_key, else to the keyboard buffer
+std::deque<uint8_t> text_keys;
 uint32_t rgba[screen_pixels];
 
 void push_byte(uint8_t byte) {
-    if (screen_open)
-        machine_push_event({input_event::key, byte, 0, 0, 0});
-    else
+    if (reading_text_key)
         text_keys.push_back(byte);
+    else
+        machine_push_event({input_event::key, byte, 0, 0, 0});
 }
 
 // A key as the console gives it: Ctrl and a letter a control code, Enter, Esc, Backspace, Tab
@@ -165,10 +166,12 @@ bool host_has_mouse() {
 }
 
 uint8_t host_text_mode_key() {
+    reading_text_key = true;
     while (text_keys.empty()) {
         page_sleep(longest_idle_sleep_ms, 0);
         take_events();
     }
+    reading_text_key = false;
     uint8_t byte = text_keys.front();
     text_keys.pop_front();
     return byte;
