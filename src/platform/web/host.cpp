@@ -1,7 +1,8 @@
 // The browser tab's host: the frame on the page's canvas, input from the page's DOM events, the
-// console in the page's text panel. Waits yield to the browser (ASYNCIFY and emscripten_sleep),
-// so the tab idles between events. The page's script (apps/web/site/page.js) owns the DOM and
-// queues what the user does; this side takes the queue in the waits.
+// console in the page's text panel. Waits yield to the browser through ASYNCIFY: a pause sleeps
+// in emscripten_sleep, a wait for input in a sleep that the page ends when input comes, so the
+// tab idles between events. The page's script (apps/web/site/page.js) owns the DOM and queues
+// what the user does; this side takes the queue in the waits.
 #include "platform/host.h"
 
 #include "platform/machine.h"
