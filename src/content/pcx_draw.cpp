@@ -49,33 +49,34 @@ struct picture_decoding {
     uint32_t width, height;
     int16_t threshold;
     bool remap;
+    uint32_t row = 0, column = 0;
+    uint8_t* line = nullptr; // the current row of the frame, null while it is off the screen
 
-    bool row_visible(uint32_t row) const {
-        int32_t y = top + static_cast<int32_t>(row);
-        return y >= 0 && y < screen_height;
-    }
     // Rows only go down, so once one lies below the screen nothing more can be seen.
-    bool below_screen(uint32_t row) const {
-        return top + static_cast<int64_t>(row) >= screen_height;
+    bool below_screen() const { return top + static_cast<int64_t>(row) >= screen_height; }
+    void next_row() {
+        ++row;
+        column = 0;
+        int32_t y = top + static_cast<int32_t>(row);
+        line = y >= 0 && y < screen_height ? &machine.frame[y * screen_width] : nullptr;
     }
 
-    // The visible part of a run's stretch on one row, stored as one line of pixels.
-    void draw_run(uint8_t value, uint32_t column, uint32_t row, uint32_t count) const {
-        if (!row_visible(row)) return;
+    // The visible part of a run's stretch on the current row, stored as one line of pixels.
+    void draw_run(uint8_t value, uint32_t count) const {
+        if (!line) return;
         int32_t first = std::max<int32_t>(0, left + static_cast<int32_t>(column));
         int32_t end = std::min<int32_t>(screen_width, left + static_cast<int32_t>(column + count));
         if (first < end) store_run(first, top + static_cast<int32_t>(row), end - first, value);
     }
 
-    void draw_single(uint8_t value, uint32_t column, uint32_t row) const {
+    void draw_single(uint8_t value) const {
         int32_t x = left + static_cast<int32_t>(column);
-        int32_t y = top + static_cast<int32_t>(row);
-        if (!on_screen(x, y)) return;
+        if (!line || static_cast<uint32_t>(x) >= static_cast<uint32_t>(screen_width)) return;
         if (value > threshold) {
-            store_pixel(x, y, value);
+            store_pixel(x, top + static_cast<int32_t>(row), value);
         } else if (remap) {
             // A protected single pixel repeats the screen pixel to its left as it is now.
-            store_pixel(x, y, x > 0 ? machine.frame[y * screen_width + x - 1] : 0);
+            store_pixel(x, top + static_cast<int32_t>(row), x > 0 ? line[x - 1] : 0);
         }
         // Otherwise it is transparent: the screen keeps its pixel.
     }
@@ -83,41 +84,40 @@ struct picture_decoding {
     // Below the picture, once the end of the file is reached, decoding stops: the end-of-file
     // fill's endless runs would paint on down the screen, or never end. Real data that runs on
     // past the last row is drawn as the loops draw it.
-    bool overrun_at_end(uint32_t row) const { return row >= height && codes.ended; }
+    bool overrun_at_end() const { return row >= height && codes.ended; }
 
     // Rows top to bottom, left to right; a run that passes the end of a row goes on at column 0
     // of the next one, even past the last row.
-    void decode() const {
-        uint32_t column = 0, row = 0;
+    void decode() {
+        row = static_cast<uint32_t>(-1);
+        next_row();
         while (row < height) {
-            if (below_screen(row)) return;
+            if (below_screen()) return;
             while (column < width) {
                 uint8_t code = codes.next();
-                if (overrun_at_end(row)) return;
+                if (overrun_at_end()) return;
                 if (code < 192) {
-                    draw_single(code, column, row);
+                    draw_single(code);
                     ++column;
                     continue;
                 }
                 uint32_t count = code & 63;
                 uint8_t value = codes.next();
-                if (overrun_at_end(row)) return;
+                if (overrun_at_end()) return;
                 // A protected run value becomes threshold + 1 for the whole run.
                 if (remap && value <= threshold) value = static_cast<uint8_t>(threshold + 1);
                 while (count > 0) {
                     if (column == width) {
-                        ++row;
-                        column = 0;
-                        if (below_screen(row) || overrun_at_end(row)) return;
+                        next_row();
+                        if (below_screen() || overrun_at_end()) return;
                     }
                     uint32_t part = std::min(count, width - column);
-                    draw_run(value, column, row, part);
+                    draw_run(value, part);
                     column += part;
                     count -= part;
                 }
             }
-            ++row;
-            column = 0;
+            next_row();
         }
     }
 };

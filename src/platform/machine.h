@@ -79,7 +79,11 @@ inline void store_run(int x, int y, int count, uint8_t colour) {
     uint8_t* p = &machine.frame[y * screen_width + x];
     if (!machine.changed)
         for (int i = 0; i < count && !machine.changed; ++i) machine.changed = p[i] != colour;
-    std::memset(p, colour, static_cast<size_t>(count));
+    // Eight bytes a store: runs are short (63 at most in a picture), where an inlined memset's
+    // string instruction costs more than the run itself.
+    const uint64_t eight = 0x0101010101010101ull * colour;
+    for (; count >= 8; count -= 8, p += 8) std::memcpy(p, &eight, 8);
+    for (; count > 0; --count) *p++ = colour;
 }
 
 inline void put_pixel(int16_t mode, int16_t colour, int16_t x, int16_t y) {
@@ -91,8 +95,7 @@ inline int16_t get_pixel(int16_t x, int16_t y) {
 }
 
 // Fills a rectangle, both corners included, in either order.
-inline void fill_box(int16_t mode, int16_t colour, int16_t x1, int16_t y1, int16_t x2,
-                     int16_t y2) {
+inline void fill_box(int16_t mode, int16_t colour, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     if (mode != 1) return;
     int left = x1 < x2 ? x1 : x2, right = x1 < x2 ? x2 : x1;
     int top = y1 < y2 ? y1 : y2, bottom = y1 < y2 ? y2 : y1;
