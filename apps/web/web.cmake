@@ -3,7 +3,8 @@
 set(QRX09_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page is built")
 set(QRX09_SAMPLE_TOOL "" CACHE FILEPATH
     "A qrx09-tool built for this machine, which writes the sample issue")
-option(QRX09_ASYNCIFY_ONLY "Instrument only the functions that can wait (optimised builds)" ON)
+# A measurement: ASYNCIFY's instrumentation only on the way to a wait (see below).
+option(QRX09_ASYNCIFY_ONLY "Instrument only the functions on the way to a wait" OFF)
 
 file(GLOB QRX_WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp apps/web/*.cpp)
 add_executable(qrx09_web ${QRX_WEB_SOURCES})
@@ -14,10 +15,10 @@ target_link_options(
   qrx09_web PRIVATE -sASYNCIFY -sINVOKE_RUN=0 -sENVIRONMENT=web -sEXIT_RUNTIME=0
   "-sEXPORTED_FUNCTIONS=_main,_web_run" "-sEXPORTED_RUNTIME_METHODS=ccall,FS" -lidbfs.js)
 # ASYNCIFY need only instrument the functions on the way from web_run to a wait (dynCall_* for
-# the calls inside try blocks). The list names them as emscripten's optimiser leaves them, the
-# others (pause_ms, view_article, show_help, host_text_mode_key, ...) inlined into these; the
-# browser test walks every way to a wait. This makes the .wasm a fifth smaller.
-if(QRX09_ASYNCIFY_ONLY AND NOT CMAKE_BUILD_TYPE STREQUAL Debug)
+# the calls inside try blocks): the list names every one of them. That makes the .wasm a fifth
+# smaller, but the optimiser inlines some of them into others (it warns of each name it finds
+# no more), and which ones changes with the code, so the page is built with all of them.
+if(QRX09_ASYNCIFY_ONLY)
   target_link_options(qrx09_web PRIVATE
                       "-sASYNCIFY_ONLY=@${CMAKE_SOURCE_DIR}/apps/web/asyncify_only.json")
 endif()

@@ -7,7 +7,7 @@ set_target_properties(page_bench_web PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECT
 # Instrumented for ASYNCIFY as the page is (those of the page's functions that it links), so
 # the drawing runs the page's code.
 target_link_options(page_bench_web PRIVATE -sASYNCIFY)
-if(QRX09_ASYNCIFY_ONLY AND NOT CMAKE_BUILD_TYPE STREQUAL Debug)
+if(QRX09_ASYNCIFY_ONLY)
   target_link_options(page_bench_web PRIVATE
     "-sASYNCIFY_ONLY=[\"view_article*\",\"poll_input*\",\"wait_for_input*\",\"host_wait_for_input*\",\"key_read*\",\"dynCall_*\"]")
 endif()
