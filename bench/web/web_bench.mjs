@@ -76,7 +76,7 @@ function nativePageMs() {
 const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
 const server = await serve(webBuild, { extra: { '/site/qrx#09.exe': path.join(site, 'sample', 'qrx#09.exe') } });
-const startup = [], idleCpu = [], idleMain = [], ratio = { 8: [], 10: [] }, webMs = { 8: [], 10: [] },
+const startup = [], idleCpu = [], idleMain = [], idleBlank = [], ratio = { 8: [], 10: [] }, webMs = { 8: [], 10: [] },
   nativeMs = { 8: [], 10: [] };
 try {
   for (let r = 0; r < rounds; ++r) {
@@ -98,6 +98,14 @@ try {
     idleMain.push(100 * (t1 - t0) / wall);
     idleCpu.push(100 * (c1 - c0) / wall);
     await context.close();
+
+    // The same browser with a blank page, for the floor the tab idles above.
+    const blank = await browser.newPage();
+    await blank.setContent('<canvas width="640" height="480"></canvas>');
+    const b0 = treeCpuSeconds(), bw0 = Date.now();
+    await new Promise((res) => setTimeout(res, idleSeconds * 1000));
+    idleBlank.push(100 * (treeCpuSeconds() - b0) / ((Date.now() - bw0) / 1000));
+    await blank.close();
 
     // One page with its picture, in the browser and natively, one after the other.
     const native = nativePageMs();
@@ -123,4 +131,4 @@ console.log(`start-up: navigation start to the first present less the 300 ms pau
 for (const p of pictures) {
   console.log(`page with picture ${p}: browser ${median(webMs[p]).toFixed(2)} ms, native ${median(nativeMs[p]).toFixed(2)} ms, ratio ${median(ratio[p]).toFixed(2)}x (goal: at most 3x)`);
 }
-console.log(`idle on the main menu over ${idleSeconds} s: ${median(idleCpu).toFixed(2)}% of a core for the whole browser, ${median(idleMain).toFixed(2)}% on the tab's main thread (goal: under 2%)`);
+console.log(`idle on the main menu over ${idleSeconds} s: ${median(idleCpu).toFixed(2)}% of a core for the whole browser, ${median(idleMain).toFixed(2)}% on the tab's main thread (goal: under 2%); a blank page ${median(idleBlank).toFixed(2)}%`);

@@ -125,6 +125,7 @@
     const typed = chars.length === 1 && !(e.altKey && !altGraph) && !e.metaKey
       ? chars[0].codePointAt(0) : 0;
     const numLock = e.getModifierState && e.getModifierState('NumLock') ? 1 : 0;
+    if (!usb && !typed) return; // a modifier, a dead key: nothing for the console yet
     pushEvent(1, usb, numLock | (ctrl ? 2 : 0), typed, 0, 0, 0);
     if (readerKeys.has(e.code) || (typed && !ctrl)) e.preventDefault();
   });
