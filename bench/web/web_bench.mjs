@@ -87,7 +87,8 @@ try {
     await page.waitForFunction(() => window.qrxPage && window.qrxPage.settled(), null, { timeout: 30000 });
     startup.push((await page.evaluate(() => window.qrxPage.presents[0])) - 300);
 
-    // Idle on the main menu.
+    // Idle on the main menu, after a second for the browser to settle too.
+    await new Promise((res) => setTimeout(res, 1000));
     const cdp = await context.newCDPSession(page);
     await cdp.send('Performance.enable');
     const task = async () => (await cdp.send('Performance.getMetrics')).metrics
@@ -102,6 +103,7 @@ try {
     // The same browser with a blank page, for the floor the tab idles above.
     const blank = await browser.newPage();
     await blank.setContent('<canvas width="640" height="480"></canvas>');
+    await new Promise((res) => setTimeout(res, 1000));
     const b0 = treeCpuSeconds(), bw0 = Date.now();
     await new Promise((res) => setTimeout(res, idleSeconds * 1000));
     idleBlank.push(100 * (treeCpuSeconds() - b0) / ((Date.now() - bw0) / 1000));
