@@ -144,7 +144,7 @@ try {
     if (s.farewell) {
       await page.waitForFunction(() => window.qrxPage.state === 'ended', null, { timeout: 30000 });
       const shown = await page.locator('#console').textContent();
-      if (shown !== headlessConsole) {
+      if (shown !== headlessConsole.replace(/\0/g, ' ')) {
         failures.push(`${s.name}: the panel shows ${JSON.stringify(shown)}, the headless console ${JSON.stringify(headlessConsole)}`);
       }
       if (await page.locator('#screen').isVisible()) failures.push('the canvas is still shown after the farewell');

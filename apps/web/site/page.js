@@ -47,8 +47,9 @@
     wake();
   }
 
+  // A NUL shows as a blank cell, as on the DOS text screen (the farewell screen ends in them).
   function write(text) {
-    panel.textContent += text;
+    panel.textContent += text.replace(/\0/g, ' ');
     panel.scrollTop = panel.scrollHeight;
   }
 
