@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# A whole tour of the sample issue in one run of `qrx09-tool play`: every text of both menus,
-# every page there and back, then the farewell. Prints the time and the peak memory.
-#   bench/tour.sh [BUILD_DIR]   (default: build-bench, then build)
+# Whole tours of the sample issue through `qrx09-tool play`: every text of both menus, TURNS
+# pages there and back in each (49 reaches the last page of every text), then the farewell.
+# Each tour is run RUNS times (default 11), interleaved over the sizes; prints the median CPU
+# time (user + system) and the highest peak memory of each size, so the growth with the pages
+# shows too.
+#   bench/tour.sh [BUILD_DIR] [RUNS]   (default: build-bench, then build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-}
+runs=${2:-11}
 if [[ -z $build ]]; then
     for b in "$here/build-bench" "$here/build"; do [[ -x $b/qrx09-tool ]] && build=$b && break; done
 fi
@@ -17,27 +21,45 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$sample" "$work/"
 
-# No text has more than 50 pages, so 49 turns reach the last page of every text; turns past
-# it are refused and draw nothing.
+# Turns past a text's last page are refused and draw nothing.
 there_and_back() {
-    for _ in $(seq 49); do echo "key Right"; done
-    for _ in $(seq 49); do echo "key Left"; done
+    for _ in $(seq "$1"); do echo "key Right"; done
+    for _ in $(seq "$1"); do echo "key Left"; done
 }
-{
+tour() {
     # Main menu: the chapters on rows 2..11.
-    for _ in $(seq 10); do echo "key Down"; echo "key Enter"; there_and_back; echo "key Esc"; done
+    for _ in $(seq 10); do echo "key Down"; echo "key Enter"; there_and_back "$1"; echo "key Esc"; done
     # Back to row 0 and into the information submenu: its texts on rows 2..8.
     for _ in $(seq 10); do echo "key Up"; done
     echo "key Enter"
-    echo "key Enter"; there_and_back; echo "key Esc"
-    for _ in $(seq 6); do echo "key Down"; echo "key Enter"; there_and_back; echo "key Esc"; done
+    echo "key Enter"; there_and_back "$1"; echo "key Esc"
+    for _ in $(seq 6); do echo "key Down"; echo "key Enter"; there_and_back "$1"; echo "key Esc"; done
     echo "key Esc"
     echo "key Esc"
-} > "$work/tour.script"
+}
+sizes=(5 12 25 49)
+for turns in "${sizes[@]}"; do tour "$turns" >"$work/tour_$turns.script"; done
 
 cd "$work"
-/usr/bin/time -v "$tool" play tour.script > /dev/null 2> time.txt || {
-    cat time.txt >&2
-    exit 1
-}
-grep -E 'Elapsed \(wall clock\)|Maximum resident set size|User time|System time' time.txt
+/usr/bin/python3 - "$tool" "$runs" "${sizes[@]}" <<'PY'
+import os, statistics, sys
+tool, runs, sizes = sys.argv[1], int(sys.argv[2]), [int(s) for s in sys.argv[3:]]
+cpu = {s: [] for s in sizes}
+peak = {s: 0 for s in sizes}
+for _ in range(runs):
+    for s in sizes:
+        # Spawned, not forked: a fork's own memory would count in the child's peak.
+        pid = os.posix_spawn(tool, [tool, "play", f"tour_{s}.script"], os.environ,
+                             file_actions=[(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0)])
+        _, status, usage = os.wait4(pid, 0)
+        if status != 0:
+            sys.exit(f"tour.sh: the tour of {s} turns ended with status {status}")
+        cpu[s].append((usage.ru_utime + usage.ru_stime) * 1000)
+        # The peak memory through GNU time, whose own small process is what the tool starts in
+        # (a child spawned from here would count this interpreter's memory as its own).
+        os.system(f"/usr/bin/time -f %M -o rss.txt {tool} play tour_{s}.script >/dev/null")
+        peak[s] = max(peak[s], int(open("rss.txt").read().split()[-1]) / 1024)
+for s in sizes:
+    print(f"{s:3} turns a text: median CPU {statistics.median(cpu[s]):6.2f} ms, "
+          f"peak memory {peak[s]:5.2f} MB ({runs} runs)")
+PY

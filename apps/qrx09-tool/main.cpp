@@ -18,7 +18,11 @@ void usage(std::FILE* out) {
                  "      writes DIR/qrx#09.exe, a complete sample issue; with --texts, the\n"
                  "      text sources are read from SOURCE_DIR instead of the built-in ones\n"
                  "  check FILE\n"
-                 "      checks a content file's layout, pictures and texts\n\n%s",
+                 "      checks a content file's layout, pictures and texts\n"
+                 "  export [FILE] DIR\n"
+                 "      writes the issue into DIR (missing, empty or an earlier export): UTF-8\n"
+                 "      texts, PNG pictures, screens, a web site, an EPUB and manifest.json;\n"
+                 "      FILE is the content file of the current directory by default\n\n%s",
                  headless::script_help);
 }
 
@@ -32,6 +36,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "play")) return tool_play(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "sample")) return tool_sample(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "check")) return tool_check(argc - 2, argv + 2);
+    if (!std::strcmp(argv[1], "export")) return tool_export(argc - 2, argv + 2);
     std::fprintf(stderr, "qrx09-tool: unknown command '%s'\n", argv[1]);
     usage(stderr);
     return 2;

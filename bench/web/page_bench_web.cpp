@@ -41,12 +41,13 @@ uint8_t host_text_mode_key() {
 void host_console_write(const char*, size_t) {}
 
 // Milliseconds per drawing of the page that shows `picture`, over `rounds` drawings; -1 when
-// the content file is not in the current directory.
+// the content file is not in the current directory or no page shows the picture.
 extern "C" EMSCRIPTEN_KEEPALIVE double bench_page(int picture, int rounds) {
     std::ifstream in(content_file_name, std::ios::binary);
     std::string file(std::istreambuf_iterator<char>(in), {});
     if (file.size() < content_file_size) return -1;
-    std::string page = page_with_picture(file, picture);
+    std::string page = page_showing_picture(file, picture);
+    if (page.empty()) return -1;
     std::vector<uint8_t> text(page.begin(), page.end());
     text.push_back(0);
     machine_reset();

@@ -64,11 +64,12 @@ function treeCpuSeconds() {
 }
 
 function nativePageMs() {
-  const out = execFileSync(nativeBench, ['--benchmark_format=json'], { encoding: 'utf8' });
+  const out = execFileSync(nativeBench, ['--benchmark_format=json', '--benchmark_filter=BM_page_with_picture'], { encoding: 'utf8' });
   const result = {};
   for (const b of JSON.parse(out).benchmarks) {
+    if (!b.name.startsWith('BM_page_with_picture/')) continue;
     const picture = Number(b.name.split('/')[1]);
-    result[picture] = b.real_time; // the benchmark reports milliseconds
+    result[picture] = b.time_unit === 'us' ? b.real_time / 1000 : b.real_time; // in ms
   }
   return result;
 }

@@ -141,7 +141,8 @@ uint32_t draw_page_text(const uint8_t* text, uint16_t length, uint32_t position,
 
 void view_article(uint8_t* text, uint16_t length, int16_t left, int16_t top) {
     pen_state pen{left, top, colour_text};
-    clear_work_area();
+    // The work area is cleared with each page below; clearing it here as well would change
+    // nothing that is ever shown, since nothing waits in between.
     const int32_t pages = static_cast<int32_t>(page_count(text, length));
     draw_page_total(pages, 1);
     int32_t page = 0;

@@ -79,8 +79,12 @@ inline void store_run(int x, int y, int count, uint8_t colour) {
     uint8_t* p = &machine.frame[y * screen_width + x];
     if (!machine.changed)
         for (int i = 0; i < count && !machine.changed; ++i) machine.changed = p[i] != colour;
-    // Eight bytes a store: runs are short (63 at most in a picture), where an inlined memset's
-    // string instruction costs more than the run itself.
+    // Long runs (clearing) go to memset; short ones (63 at most in a picture) eight bytes a
+    // store, where an inlined memset's string instruction costs more than the run itself.
+    if (count >= 128) {
+        std::memset(p, colour, static_cast<size_t>(count));
+        return;
+    }
     const uint64_t eight = 0x0101010101010101ull * colour;
     for (; count >= 8; count -= 8, p += 8) std::memcpy(p, &eight, 8);
     for (; count > 0; --count) *p++ = colour;

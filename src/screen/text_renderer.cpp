@@ -4,6 +4,10 @@
 #include "screen/font_8x16.h"
 #include "screen/graphics_kit.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
+
 namespace {
 
 constexpr int glyph_width = 8;
@@ -13,17 +17,37 @@ bool cell_on_screen(int16_t x, int16_t y) {
     return on_screen(x, y) && on_screen(x + glyph_width - 1, y + glyph_height - 1);
 }
 
-// A cell wholly on the screen, drawn a row at a time straight into the frame.
+static_assert(std::endian::native == std::endian::little, "a glyph row's bytes in memory order");
+
+// A glyph row's eight bits as eight bytes of a 64-bit word, 0xFF where the ink is: the leftmost
+// pixel (bit 7) is the word's first byte in memory.
+constexpr std::array<uint64_t, 256> row_masks = [] {
+    std::array<uint64_t, 256> masks{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int k = 0; k < glyph_width; ++k)
+            if (bits & (0x80 >> k)) masks[bits] |= uint64_t{0xFF} << (8 * k);
+    return masks;
+}();
+
+// A cell wholly on the screen, drawn a row of eight pixels at a time straight into the frame.
 void draw_cell(const uint8_t* rows, int16_t x, int16_t y, uint8_t colour, int background) {
-    for (int r = 0; r < glyph_height; ++r) {
-        const uint8_t bits = rows[r];
-        for (int k = 0; k < glyph_width; ++k) {
-            if (bits & (0x80 >> k))
-                store_pixel(x + k, y + r, colour);
-            else if (background != -1)
-                store_pixel(x + k, y + r, static_cast<uint8_t>(background));
-        }
+    const uint64_t ink = 0x0101010101010101ull * colour;
+    const bool opaque = background != -1;
+    const uint64_t paper = 0x0101010101010101ull * static_cast<uint8_t>(background);
+    uint8_t* p = &machine.frame[y * screen_width + x];
+    // The mark is kept in a local: the frame's stores could otherwise reach it, for all the
+    // compiler knows, and it would be read again after each one.
+    bool changed = machine.changed;
+    for (int r = 0; r < glyph_height; ++r, p += screen_width) {
+        const uint64_t mask = row_masks[rows[r]];
+        if (mask == 0 && !opaque) continue;
+        uint64_t was;
+        std::memcpy(&was, p, 8);
+        const uint64_t now = (ink & mask) | ((opaque ? paper : was) & ~mask);
+        changed |= now != was;
+        std::memcpy(p, &now, 8);
     }
+    machine.changed = changed;
 }
 
 // A cell that reaches off the screen: pixel by pixel, each clipped.

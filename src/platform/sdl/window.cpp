@@ -228,10 +228,8 @@ void close_window() {
         SDL_StopTextInput();
         SDL_DestroyWindow(s.window);
     }
-    s.texture = nullptr;
-    s.renderer = nullptr;
-    s.window = nullptr;
-    s.closing = false;
+    // Everything of the window goes; SDL's video stays up for a window to come.
+    s = window_state{.video_up = s.video_up};
     SDL_ShowCursor(SDL_ENABLE);
 }
 

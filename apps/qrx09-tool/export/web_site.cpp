@@ -1,0 +1,139 @@
+#include "export/web_site.h"
+
+#include "content/menu_tables.h"
+#include "export/page_markup.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string picture_number(int n) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02d", n);
+    return buffer;
+}
+
+std::string head(const std::string& title) {
+    return "<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\" />\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
+           "<title>" +
+           escape_markup(title) +
+           "</title>\n<link rel=\"stylesheet\" href=\"style.css\" />\n</head>\n<body>\n";
+}
+
+const char* const tail = "</body>\n</html>\n";
+
+// The text of a table row, if it was exported.
+const text_entry* text_of(const export_contents& c, const menu_table& table, int16_t row) {
+    for (const text_entry& t : c.texts)
+        if (t.table == &table && t.row == row) return &t;
+    return nullptr;
+}
+
+std::string menu_list(const export_contents& c, const menu_table& table, const char* label,
+                      bool skip_heading) {
+    std::string out = "<ul class=\"menu\" aria-label=\"" + std::string(label) + "\">\n";
+    for (int16_t row = 0; row < table.rows; ++row) {
+        const char* title = table.title[row];
+        std::string words = title_utf8(title);
+        if (!title_selectable(title)) {
+            if (words.empty())
+                out += "<li class=\"separator\"><hr /></li>\n";
+            else if (!skip_heading)
+                out += "<li class=\"heading\">" + escape_markup(words) + "</li>\n";
+            continue;
+        }
+        if (&table == &article_table && row == 0) {
+            out += "<li><a href=\"#info-menu\">" + escape_markup(words) + "</a></li>\n";
+            continue;
+        }
+        const text_entry* t = text_of(c, table, row);
+        if (t)
+            out += "<li><a href=\"" + t->name() + ".html\">" + escape_markup(words) + "</a></li>\n";
+        else
+            out += "<li>" + escape_markup(words) + "</li>\n";
+    }
+    return out + "</ul>\n";
+}
+
+picture_ref web_picture(const void* context, int number) {
+    const auto* pair =
+        static_cast<const std::pair<const export_contents*, const text_entry*>*>(context);
+    const picture_entry& p = pair->first->pictures[number];
+    if (!pair->first->has(p.file_name())) return {};
+    return {p.file_name(), p.width, p.height, picture_alt(number, pair->second->title)};
+}
+
+std::string text_page_html(const export_contents& c, size_t index) {
+    const text_entry& t = c.texts[index];
+    std::string out = head(t.title + " – " + issue_title);
+    out += "<header>\n<nav aria-label=\"Lapozás\"><ul>\n<li><a "
+           "href=\"index.html\">Tartalom</a></li>\n";
+    if (index > 0) {
+        const text_entry& p = c.texts[index - 1];
+        out += "<li><a rel=\"prev\" href=\"" + p.name() +
+               ".html\">Előző: " + escape_markup(p.title) + "</a></li>\n";
+    }
+    if (index + 1 < c.texts.size()) {
+        const text_entry& n = c.texts[index + 1];
+        out += "<li><a rel=\"next\" href=\"" + n.name() +
+               ".html\">Következő: " + escape_markup(n.title) + "</a></li>\n";
+    }
+    out += "</ul></nav>\n<h1>" + escape_markup(t.title) + "</h1>\n</header>\n<main>\n";
+    std::pair<const export_contents*, const text_entry*> context{&c, &t};
+    const auto& pages = c.pages[index];
+    for (size_t p = 0; p < pages.size(); ++p) {
+        std::string screen = export_contents::screen_name(t, p);
+        out += page_section(pages[p], static_cast<int>(p + 1), picture_layout::in_place,
+                            web_picture, &context, c.has(screen) ? screen : "");
+    }
+    return out + "</main>\n" + tail;
+}
+
+std::string index_html(const export_contents& c) {
+    std::string out = head(issue_title);
+    out += "<header>\n<h1>" + std::string(issue_title) + "</h1>\n<p class=\"headline\">" +
+           issue_headline + "</p>\n</header>\n<main>\n";
+    // The menus beside the menu picture, as on the reader's screen.
+    out += "<div class=\"front\">\n<div>\n<nav aria-label=\"Főmenü\">\n<h2>Főmenü</h2>\n" +
+           menu_list(c, article_table, "Főmenü", false) + "</nav>\n";
+    out += "<nav id=\"info-menu\" aria-label=\"" + escape_markup(title_utf8(info_table.title[0])) +
+           "\">\n<h2>" + escape_markup(title_utf8(info_table.title[0])) + "</h2>\n" +
+           menu_list(c, info_table, "Információk", true) + "</nav>\n</div>\n";
+    const picture_entry& menu = c.pictures[menu_picture];
+    if (c.has(menu.file_name()))
+        out += "<p class=\"picture\"><img src=\"" + menu.file_name() + "\" alt=\"" +
+               escape_markup(picture_alt(menu_picture, "a főmenü")) + "\" width=\"" +
+               std::to_string(menu.width) + "\" height=\"" + std::to_string(menu.height) +
+               "\" /></p>\n";
+    out += "</div>\n";
+    std::string screens;
+    for (const auto& [file, words] :
+         {std::pair<std::string, const char*>{"screens/menu.png", "a főmenü"},
+          {"screens/info-menu.png", "az információk menüje"},
+          {"screens/help.png", "a súgó"}})
+        if (c.has(file)) screens += "<li><a href=\"" + file + "\">" + words + "</a></li>\n";
+    if (!screens.empty())
+        out += "<section>\n<h2>Képernyőképek</h2>\n<ul>\n" + screens + "</ul>\n</section>\n";
+    if (c.has("valtorin-09.epub"))
+        out += "<p><a href=\"valtorin-09.epub\">Az e-könyv (EPUB)</a></p>\n";
+    return out + "</main>\n" + tail;
+}
+
+} // namespace
+
+std::string picture_alt(int number, const std::string& belongs_to) {
+    return picture_number(number) + ". kép: " + belongs_to;
+}
+
+std::vector<std::pair<std::string, std::string>> web_site(const export_contents& contents) {
+    std::vector<std::pair<std::string, std::string>> site;
+    site.emplace_back("style.css", style_sheet(picture_layout::in_place));
+    for (size_t i = 0; i < contents.texts.size(); ++i)
+        site.emplace_back(contents.texts[i].name() + ".html", text_page_html(contents, i));
+    return site;
+}
+
+std::string web_index(const export_contents& contents) {
+    return index_html(contents);
+}
