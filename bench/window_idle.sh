@@ -42,7 +42,9 @@ start_reader() {
     reader_pid=$!
     window=""
     for _ in $(seq 100); do
-        window=$(xdotool search --name '^Valtorin #09$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
+        # By xwininfo: in a UTF-8 locale the title is stored as UTF-8, which xdotool cannot match.
+        window=$(xwininfo -root -tree 2>/dev/null | grep -F '"Valtorin #09": (' | awk '{print $1}' | head -n1) || true
+        [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -c IsViewable >/dev/null && break
         sleep 0.1
     done
     [ -n "$window" ] || { echo "window_idle: no window" >&2; exit 1; }

@@ -5,3 +5,4 @@ int tool_play(int argc, char** argv);
 int tool_sample(int argc, char** argv);
 int tool_check(int argc, char** argv);
 int tool_export(int argc, char** argv);
+int tool_icon(int argc, char** argv);

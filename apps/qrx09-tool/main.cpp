@@ -9,7 +9,7 @@ namespace {
 
 void usage(std::FILE* out) {
     std::fprintf(out,
-                 "usage: qrx09-tool COMMAND ...\n"
+                 "usage: qrx09-tool COMMAND ... | --help | --version\n"
                  "  play SCRIPT [--raw-console] [--no-mouse] [--adapter N]\n"
                  "      runs the reader in the current directory on a screen in memory, with\n"
                  "      keys and the mouse from SCRIPT; its exit status and console output are\n"
@@ -22,7 +22,9 @@ void usage(std::FILE* out) {
                  "  export [FILE] DIR\n"
                  "      writes the issue into DIR (missing, empty or an earlier export): UTF-8\n"
                  "      texts, PNG pictures, screens, a web site, an EPUB and manifest.json;\n"
-                 "      FILE is the content file of the current directory by default\n\n%s",
+                 "      FILE is the content file of the current directory by default\n"
+                 "  icon SIZE FILE.png\n"
+                 "      draws the program's icon, SIZE x SIZE pixels\n\n%s",
                  headless::script_help);
 }
 
@@ -33,10 +35,15 @@ int main(int argc, char** argv) {
         usage(argc < 2 ? stderr : stdout);
         return argc < 2 ? 2 : 0;
     }
+    if (!std::strcmp(argv[1], "--version") || !std::strcmp(argv[1], "-V")) {
+        std::puts("qrx09-tool " QRX09_VERSION);
+        return 0;
+    }
     if (!std::strcmp(argv[1], "play")) return tool_play(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "sample")) return tool_sample(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "check")) return tool_check(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "export")) return tool_export(argc - 2, argv + 2);
+    if (!std::strcmp(argv[1], "icon")) return tool_icon(argc - 2, argv + 2);
     std::fprintf(stderr, "qrx09-tool: unknown command '%s'\n", argv[1]);
     usage(stderr);
     return 2;

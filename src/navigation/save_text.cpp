@@ -4,6 +4,7 @@
 
 #include "content/code_page.h"
 #include "navigation/decimal_digits.h"
+#include "platform/notices.h"
 #include "platform/run_state.h"
 
 #include <cerrno>
@@ -30,6 +31,7 @@ bool write_text(std::FILE* file, const uint8_t* text, uint16_t length) {
 void report(const std::string& name, int error) {
     std::fprintf(stderr, "qrx09: the text was not saved as %s: %s\n", name.c_str(),
                  std::strerror(error));
+    post_notice(name + " not saved: " + std::strerror(error));
 }
 
 } // namespace
@@ -57,7 +59,9 @@ void save_text(const uint8_t* text, uint16_t length) {
             return;
         }
         save_counter = static_cast<int16_t>(number + 1);
+        post_notice("saved " + name + " in " + shown_current_folder());
         return;
     }
     std::fprintf(stderr, "qrx09: the text was not saved: every QRX#9_ number is taken\n");
+    post_notice("text not saved: every QRX#9_ number is taken");
 }

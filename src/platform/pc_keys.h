@@ -34,6 +34,17 @@ constexpr uint8_t pc_scan_code(int usb, bool num_lock) {
     return 0;
 }
 
+// Keys that belong to the window and never reach the reader: Alt+Enter full screen, Alt+F11
+// whole-multiple or 4:3-filling scaling, Ctrl+F5 (as in DOSBox) and Print Screen a screenshot.
+enum class window_key { none, full_screen, scaling, screenshot };
+
+constexpr window_key window_key_of(int usb, bool alt, bool ctrl) {
+    if ((usb == 40 || usb == 88) && alt) return window_key::full_screen;
+    if (usb == 68 && alt) return window_key::scaling;
+    if ((usb == 62 && ctrl) || usb == 70) return window_key::screenshot;
+    return window_key::none;
+}
+
 // The bytes a key press puts into the keyboard buffer when it is no typed character: Enter 13,
 // Esc 27, Backspace 8, Tab 9, an extended key 0 and its scan code. Returns how many (0..2).
 constexpr int key_bytes(int usb, bool num_lock, uint8_t out[2]) {

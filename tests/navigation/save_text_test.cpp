@@ -1,5 +1,6 @@
 #include "driver/startup.h"
 #include "navigation/save_text.h"
+#include "platform/notices.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -112,6 +114,32 @@ TEST(SaveText, AWriteThatFailsLeavesNoPartialFileAndTheCounterAsItWas) {
     // The reader goes on: the next save works.
     save("ok!");
     EXPECT_EQ(read_file("QRX#9_5.txt"), "ok");
+}
+
+std::vector<std::string> notes;
+void take_note(const std::string& note) {
+    notes.push_back(note);
+}
+
+TEST(SaveText, TellsTheHostWhichFileWasWrittenWhereOrWhyNot) {
+    set_notice_listener(take_note);
+    notes.clear();
+    std::string old_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    save_counter = 3;
+    {
+        scoped_directory dir;
+        setenv("HOME", dir.path().parent_path().c_str(), 1);
+        save("text!");
+        fs::remove_all(dir.path());
+        testing::internal::CaptureStderr();
+        save("text!");
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(notes.size(), 2u);
+        EXPECT_EQ(notes[0], "saved QRX#9_3.txt in ~/" + dir.path().filename().string());
+        EXPECT_EQ(notes[1], "QRX#9_4.txt not saved: No such file or directory");
+    }
+    setenv("HOME", old_home.c_str(), 1);
+    set_notice_listener(nullptr);
 }
 
 } // namespace

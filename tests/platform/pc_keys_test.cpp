@@ -13,6 +13,32 @@ std::vector<int> bytes_of(int usb, bool num_lock) {
     return std::vector<int>(out, out + n);
 }
 
+TEST(SdlKeys, TheWindowsOwnKeysAreTakenOnlyWithTheirModifiers) {
+    using pc_keys::window_key;
+    struct case_type {
+        const char* key;
+        int usb;
+        bool alt, ctrl;
+        window_key taken;
+    };
+    const case_type cases[] = {
+        {"Alt+Enter", 40, true, false, window_key::full_screen},
+        {"Alt+keypad Enter", 88, true, false, window_key::full_screen},
+        {"Enter", 40, false, false, window_key::none},
+        {"Alt+F11", 68, true, false, window_key::scaling},
+        {"F11", 68, false, false, window_key::none},
+        {"Ctrl+F11", 68, false, true, window_key::none},
+        {"Ctrl+F5", 62, false, true, window_key::screenshot},
+        {"F5", 62, false, false, window_key::none},
+        {"Alt+F5", 62, true, false, window_key::none},
+        {"Print Screen", 70, false, false, window_key::screenshot},
+        {"Ctrl+Print Screen", 70, false, true, window_key::screenshot},
+        {"Alt+F10", 67, true, false, window_key::none},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pc_keys::window_key_of(c.usb, c.alt, c.ctrl), c.taken) << c.key;
+}
+
 TEST(SdlKeys, UsbCodesBecomeTheConsolesBytes) {
     struct case_type {
         const char* key;

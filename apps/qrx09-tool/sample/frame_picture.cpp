@@ -72,12 +72,6 @@ int text_width(const char* s, int scale) {
     return static_cast<int>(std::strlen(s)) * 6 * scale - scale;
 }
 
-// An owl, the figure beside the title box; its last column lies on the box's edge.
-const char* const owl[10] = {
-    "1.......1..1", "11.....11..1", "111111111..1", "1221.1221..2", "1201.1021..2",
-    "1221.1221..2", "1111911111.1", "1111911111.1", ".1111111...1", "..0...0....1",
-};
-
 // The help figure: a question mark four pixels wide, its dot in the accent colour.
 const char* const help_mark[8] = {
     ".22.", "2..2", "...2", "..2.", ".2..", ".2..", "....", ".9..",
@@ -93,8 +87,8 @@ void draw_top_bar(canvas& c) {
     c.box(15, 27, 158, 27, black);
     c.bitmap(193, 2, help_mark, 8);
     c.box(199, 9, 466, 24, black);
-    c.bitmap(188, 12, owl, 10);
-    c.bitmap(466, 12, owl, 10, true);
+    c.bitmap(188, 12, frame_owl, frame_owl_rows);
+    c.bitmap(466, 12, frame_owl, frame_owl_rows, true);
     c.raised_text(520, 8, "TAVERO", 2, grey_blue, black);
     c.text(520 + text_width("TAVERO", 2) + 6, 15, "1996", 1, black);
 }
@@ -177,6 +171,11 @@ void draw_bottom_bar(canvas& c) {
 }
 
 } // namespace
+
+const char* const frame_owl[frame_owl_rows] = {
+    "1.......1..1", "11.....11..1", "111111111..1", "1221.1221..2", "1201.1021..2",
+    "1221.1221..2", "1111911111.1", "1111911111.1", ".1111111...1", "..0...0....1",
+};
 
 pcx_image draw_frame_picture() {
     pcx_image image{};

@@ -1,7 +1,9 @@
 // The window host: the machine's screen in a window of its own, its waits in SDL's event wait.
 #include "platform/host.h"
 #include "platform/machine.h"
+#include "platform/notices.h"
 #include "platform/process.h"
+#include "platform/sdl/desktop.h"
 #include "platform/sdl/window.h"
 
 #include <algorithm>
@@ -29,6 +31,20 @@ void throw_if_closing() {
     if (state().closing) throw close_requested{};
 }
 
+// Without a display the reader says so in its own words; this says why, in English, on stderr
+// and, when there is no terminal to read it on, in a message box.
+void no_display(const char* reason) {
+    std::string text = std::string("no display: ") + reason +
+                       "\nThe reader needs a graphical session (X11 or Wayland): start it from "
+                       "the desktop or from a terminal there.";
+    std::fprintf(stderr,
+                 "qrx09: no display: %s\n"
+                 "qrx09: the reader needs a graphical session (X11 or Wayland): start it "
+                 "from the desktop or from a terminal there\n",
+                 reason);
+    sdl_backend::show_message_without_terminal("Valtorin #09: no display", text);
+}
+
 } // namespace
 
 int16_t host_identify_adapter() {
@@ -37,7 +53,7 @@ int16_t host_identify_adapter() {
     // A reader left open on a page is an idle desktop: the screen saver may come.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "qrx09: no display: %s\n", SDL_GetError());
+        no_display(SDL_GetError());
         return 0;
     }
     const char* reason = nullptr;
@@ -46,11 +62,13 @@ int16_t host_identify_adapter() {
     else if (SDL_GetNumVideoDisplays() < 1)
         reason = SDL_GetError();
     if (reason) {
-        std::fprintf(stderr, "qrx09: no display: %s\n", reason);
+        std::string why = reason;
         SDL_Quit();
+        no_display(why.c_str());
         return 0;
     }
     s.video_up = true;
+    set_notice_listener(sdl_backend::show_note);
     return 16;
 }
 
@@ -74,6 +92,7 @@ void host_wait_for_input(uint32_t ms) {
     }
     s.input_came = false;
     sdl_backend::pump_events();
+    sdl_backend::clear_note_if_due();
     sdl_backend::present_if_due();
     if (ms > 0 && !s.input_came && !s.closing) {
         uint32_t sleep = std::min(ms, longest_sleep_ms);

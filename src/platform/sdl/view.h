@@ -1,5 +1,6 @@
-// Where the 640x480 screen sits in the window: the opening scale, the 4:3 picture between black
-// bars, and window positions back to screen coordinates. Free of SDL, so it can be tested alone.
+// Where the 640x480 screen sits in the window: the opening scale, the screen between black bars
+// at a whole multiple or filling 4:3, and window positions back to screen coordinates. Free of SDL,
+// so it can be tested alone.
 #pragma once
 #include <algorithm>
 #include <cmath>
@@ -29,11 +30,23 @@ constexpr view_rect fit_screen(int out_w, int out_h) {
     return {(out_w - w) / 2, (out_h - h) / 2, w, h};
 }
 
+// How the screen is scaled: whole multiples (every screen pixel the same size, sharp), or
+// filling the largest 4:3 area with nearest pixels (for small screens).
+enum class scaling { whole, fill };
+
+// Where the screen goes: centred between black bars, at the largest whole multiple of 640x480
+// that fits, or filling 4:3. An output smaller than 640x480 is always filled.
+constexpr view_rect place_screen(int out_w, int out_h, scaling mode) {
+    int k = std::min(out_w / 640, out_h / 480);
+    if (mode == scaling::fill || k < 1) return fit_screen(out_w, out_h);
+    return {(out_w - 640 * k) / 2, (out_h - 480 * k) / 2, 640 * k, 480 * k};
+}
+
 // A window position (in window units, win_w x win_h, which may differ from the output's
 // pixels on HiDPI displays) as screen coordinates 0..639, 0..479.
 inline void window_to_screen(int wx, int wy, int win_w, int win_h, int out_w, int out_h,
-                             int16_t* sx, int16_t* sy) {
-    view_rect v = fit_screen(out_w, out_h);
+                             scaling mode, int16_t* sx, int16_t* sy) {
+    view_rect v = place_screen(out_w, out_h, mode);
     double px = (wx + 0.5) * out_w / std::max(win_w, 1) - v.x;
     double py = (wy + 0.5) * out_h / std::max(win_h, 1) - v.y;
     double x = std::floor(px * 640 / v.w), y = std::floor(py * 480 / v.h);

@@ -36,7 +36,7 @@ void to_screen(int wx, int wy, int16_t* sx, int16_t* sy) {
     int win_w = 640, win_h = 480, out_w = 640, out_h = 480;
     SDL_GetWindowSize(s.window, &win_w, &win_h);
     if (SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h) != 0) out_w = win_w, out_h = win_h;
-    window_to_screen(wx, wy, win_w, win_h, out_w, out_h, sx, sy);
+    window_to_screen(wx, wy, win_w, win_h, out_w, out_h, s.view_scaling, sx, sy);
 }
 
 void toggle_full_screen() {
@@ -46,13 +46,27 @@ void toggle_full_screen() {
     s.dirty = true;
 }
 
+void toggle_scaling() {
+    auto& s = state();
+    s.view_scaling = s.view_scaling == scaling::whole ? scaling::fill : scaling::whole;
+    s.dirty = true;
+}
+
 void key_down(const SDL_KeyboardEvent& e) {
     SDL_Keymod mod = static_cast<SDL_Keymod>(e.keysym.mod);
-    bool enter =
-        e.keysym.scancode == SDL_SCANCODE_RETURN || e.keysym.scancode == SDL_SCANCODE_KP_ENTER;
-    if (enter && (mod & KMOD_ALT)) {
+    switch (
+        pc_keys::window_key_of(e.keysym.scancode, (mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0)) {
+    case pc_keys::window_key::full_screen:
         if (!e.repeat) toggle_full_screen();
         return;
+    case pc_keys::window_key::scaling:
+        if (!e.repeat) toggle_scaling();
+        return;
+    case pc_keys::window_key::screenshot:
+        if (!e.repeat) show_note(take_screenshot());
+        return;
+    case pc_keys::window_key::none:
+        break;
     }
     // Ctrl and a letter are the control codes 1..26 (AltGr, which some systems report as
     // Ctrl+Alt, is left to the text it types).
@@ -77,6 +91,8 @@ void text_input(const SDL_TextInputEvent& e) {
 void handle(const SDL_Event& e) {
     auto& s = state();
     switch (e.type) {
+    // Only a request to close ends the reader: the window's own close, or SIGINT / SIGTERM
+    // (Ctrl+C, a session that logs out), which SDL turns into SDL_QUIT.
     case SDL_QUIT:
         s.closing = true;
         break;
@@ -137,7 +153,7 @@ void present() {
     }
     int out_w = 640, out_h = 480;
     SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
-    view_rect v = fit_screen(out_w, out_h);
+    view_rect v = place_screen(out_w, out_h, s.view_scaling);
     SDL_Rect dst{v.x, v.y, v.w, v.h};
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
     SDL_RenderClear(s.renderer);
@@ -189,7 +205,7 @@ bool open_window() {
     if (SDL_GetDisplayUsableBounds(0, &desk) != 0) SDL_GetDisplayBounds(0, &desk);
     int k = opening_scale(desk.w, desk.h);
     s.window = SDL_CreateWindow(
-        "Valtorin #09", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, 480 * k,
+        window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, 480 * k,
         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (s.window) {
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
@@ -204,6 +220,15 @@ bool open_window() {
         return false;
     }
     SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
+    if (s.icon_size > 0) {
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            s.icon.data(), s.icon_size, s.icon_size, 32, s.icon_size * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (icon) {
+            SDL_SetWindowIcon(s.window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    s.note_until_ms = 0;
     SDL_SetWindowMinimumSize(s.window, 320, 240);
     SDL_DisplayMode mode;
     int refresh = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
@@ -220,6 +245,21 @@ bool open_window() {
     return true;
 }
 
+void show_note(const std::string& note) {
+    auto& s = state();
+    if (!s.window) return;
+    SDL_SetWindowTitle(s.window, (std::string(window_title) + " \u2014 " + note).c_str());
+    s.note_until_ms = now_ms() + note_shown_ms;
+}
+
+void clear_note_if_due() {
+    auto& s = state();
+    if (s.window && s.note_until_ms != 0 && now_ms() >= s.note_until_ms) {
+        SDL_SetWindowTitle(s.window, window_title);
+        s.note_until_ms = 0;
+    }
+}
+
 void close_window() {
     auto& s = state();
     if (s.texture) SDL_DestroyTexture(s.texture);
@@ -228,8 +268,14 @@ void close_window() {
         SDL_StopTextInput();
         SDL_DestroyWindow(s.window);
     }
-    // Everything of the window goes; SDL's video stays up for a window to come.
-    s = window_state{.video_up = s.video_up};
+    // Everything of the window goes; SDL's video, the scaling chosen for the run and the icon
+    // stay for a window to come.
+    window_state fresh;
+    fresh.video_up = s.video_up;
+    fresh.view_scaling = s.view_scaling;
+    fresh.icon = std::move(s.icon);
+    fresh.icon_size = s.icon_size;
+    s = std::move(fresh);
     SDL_ShowCursor(SDL_ENABLE);
 }
 

@@ -3,9 +3,17 @@
 #pragma once
 #include <SDL.h>
 
+#include "platform/sdl/view.h"
+
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace sdl_backend {
+
+constexpr const char* window_title = "Valtorin #09";
+// How long a note stays in the window's title.
+constexpr uint64_t note_shown_ms = 4000;
 
 struct window_state {
     bool video_up = false;
@@ -19,6 +27,10 @@ struct window_state {
     bool input_came = false; // an input event went to the machine since the wait began
     uint64_t mapped_ms = 0;
     bool report_first_frame = false;
+    scaling view_scaling = scaling::whole; // Alt+F11 switches it for the rest of the run
+    uint64_t note_until_ms = 0;            // the title shows a note until then (0: none)
+    std::vector<uint32_t> icon;            // the window's icon, icon_size square, 0xAARRGGBB
+    int icon_size = 0;
 };
 
 window_state& state();
@@ -36,6 +48,13 @@ uint32_t until_present_due();
 // The window's life: opened when graphics mode begins, closed on the way back to text mode.
 bool open_window();
 void close_window();
+
+// A note in the window's title for a few seconds; and back to the plain title once it is due.
+void show_note(const std::string& note);
+void clear_note_if_due();
+// Writes the screen as shown, 640x480, as a PNG into the user's pictures folder; returns the
+// note that says where, or why not.
+std::string take_screenshot();
 
 // Text mode: a key from the terminal, without echo; -1 when none is there after `wait_ms`.
 int terminal_key(int wait_ms);

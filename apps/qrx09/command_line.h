@@ -1,0 +1,20 @@
+// qrx09's command line: what a run is asked to do, parsed apart from the window so it can be
+// tested alone.
+#pragma once
+#include <cstdio>
+#include <string>
+
+struct command_line {
+    enum action_type { read_issue, show_help, show_version, usage_error } action = read_issue;
+    std::string folder; // read_issue: the folder to read the issue in; empty for the current one
+    std::string error;  // usage_error: what is wrong, one line without the program's name
+};
+
+// Options: --help (-h), --version (-V), "--" ends the options; at most one folder.
+command_line parse_command_line(int argc, const char* const* argv);
+
+// The one-line synopsis, and the whole help text of --help.
+void print_usage(std::FILE* out);
+void print_help(std::FILE* out);
+// "qrx09 VERSION".
+void print_version(std::FILE* out);

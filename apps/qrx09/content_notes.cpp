@@ -1,0 +1,96 @@
+#include "content_notes.h"
+
+#include "content/content_file.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool regular_file(const std::string& path, int64_t* size) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (size) *size = st.st_size;
+    return true;
+}
+
+} // namespace
+
+namespace {
+void note_open_error(content_file_status* status) {
+    if (std::FILE* f = std::fopen(status->name.c_str(), "rb"))
+        std::fclose(f);
+    else
+        status->open_error = errno;
+}
+} // namespace
+
+content_file_status look_for_content_file() {
+    content_file_status status;
+    if (regular_file(content_file_name, &status.size)) {
+        status.found = true;
+        status.name = content_file_name;
+        note_open_error(&status);
+        return status;
+    }
+    DIR* dir = opendir(".");
+    if (!dir) return status;
+    while (dirent* entry = readdir(dir)) {
+        if (strcasecmp(entry->d_name, content_file_name) == 0 &&
+            regular_file(entry->d_name, &status.size)) {
+            status.found = true;
+            status.name = entry->d_name;
+            note_open_error(&status);
+            break;
+        }
+    }
+    closedir(dir);
+    return status;
+}
+
+std::string installed_sample_folder(const std::string& program_path) {
+    size_t slash = program_path.rfind('/');
+    if (slash == std::string::npos) return "";
+    std::string folder = program_path.substr(0, slash + 1) + QRX09_SAMPLE_FROM_BIN;
+    char resolved[PATH_MAX];
+    if (!realpath(folder.c_str(), resolved)) return "";
+    std::string sample = resolved;
+    return regular_file(sample + "/" + content_file_name, nullptr) ? sample : "";
+}
+
+std::string own_program_path() {
+    char path[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return "";
+    return std::string(path, static_cast<size_t>(n));
+}
+
+std::string missing_content_message(const std::string& folder,
+                                    const std::string& installed_sample) {
+    std::string text = std::string("qrx09: the issue's content file ") + content_file_name +
+                       " (in any letter case) is not in " + folder + "\n" +
+                       "qrx09: to read a sample issue, write one with `qrx09-tool sample DIR` "
+                       "and run `qrx09 DIR`\n";
+    if (!installed_sample.empty())
+        text += "qrx09: or read the installed sample with `qrx09 " + installed_sample +
+                "` (to save texts, copy that folder to one of yours first)\n";
+    return text;
+}
+
+std::string unreadable_message(const content_file_status& file) {
+    return "qrx09: " + file.name +
+           " is there but cannot be read: " + std::strerror(file.open_error) + "\n";
+}
+
+std::string wrong_size_message(const content_file_status& file) {
+    return "qrx09: " + file.name + " has " + std::to_string(file.size) +
+           " bytes, not the issue's " + std::to_string(content_file_size) + "; `qrx09-tool check " +
+           file.name + "` says what is wrong with it\n";
+}

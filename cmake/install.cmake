@@ -1,0 +1,77 @@
+# Installing qrx09 for a desktop, and its Debian package: the programs, the sample issue, the
+# desktop entry and its icon, the AppStream metadata and the manual pages.
+set(QRX09_APP_ID io.github.qrx09.qrx09)
+set(QRX09_DATA ${CMAKE_SOURCE_DIR}/data)
+set(QRX09_GENERATED ${CMAKE_BINARY_DIR}/generated)
+
+# The icon at each size the icon theme looks for, drawn by the tool.
+set(QRX09_ICON_SIZES 16 32 48 64 128 256)
+set(QRX09_ICON_FILES)
+foreach(size ${QRX09_ICON_SIZES})
+  set(icon ${QRX09_GENERATED}/icons/${size}x${size}/qrx09.png)
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${QRX09_GENERATED}/icons/${size}x${size}
+    COMMAND qrx09-tool icon ${size} ${icon}
+    DEPENDS qrx09-tool
+    COMMENT "Drawing the ${size}x${size} icon"
+    VERBATIM)
+  list(APPEND QRX09_ICON_FILES ${icon})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+# Manual pages and metadata carry the version and the installed paths; the pages are
+# compressed as Debian wants them.
+configure_file(${QRX09_DATA}/${QRX09_APP_ID}.metainfo.xml
+               ${QRX09_GENERATED}/${QRX09_APP_ID}.metainfo.xml @ONLY)
+configure_file(${QRX09_DATA}/changelog ${QRX09_GENERATED}/changelog @ONLY)
+add_custom_command(
+  OUTPUT ${QRX09_GENERATED}/changelog.gz
+  COMMAND gzip -9 -n -c ${QRX09_GENERATED}/changelog > ${QRX09_GENERATED}/changelog.gz
+  DEPENDS ${QRX09_GENERATED}/changelog
+  VERBATIM)
+set(QRX09_MAN_FILES)
+foreach(page qrx09 qrx09-tool)
+  configure_file(${QRX09_DATA}/man/${page}.1 ${QRX09_GENERATED}/man/${page}.1 @ONLY)
+  add_custom_command(
+    OUTPUT ${QRX09_GENERATED}/man/${page}.1.gz
+    COMMAND gzip -9 -n -c ${QRX09_GENERATED}/man/${page}.1 > ${QRX09_GENERATED}/man/${page}.1.gz
+    DEPENDS ${QRX09_GENERATED}/man/${page}.1
+    VERBATIM)
+  list(APPEND QRX09_MAN_FILES ${QRX09_GENERATED}/man/${page}.1.gz)
+endforeach()
+add_custom_target(desktop_files ALL DEPENDS ${QRX09_ICON_FILES} ${QRX09_MAN_FILES}
+                                          ${QRX09_GENERATED}/changelog.gz)
+
+if(TARGET qrx09)
+  install(TARGETS qrx09 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(TARGETS qrx09-tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${QRX09_SAMPLE_DIR}/qrx\#09.exe DESTINATION ${CMAKE_INSTALL_DATADIR}/qrx09/sample)
+install(FILES ${QRX09_DATA}/${QRX09_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${QRX09_GENERATED}/${QRX09_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${QRX09_MAN_FILES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${QRX09_DATA}/copyright ${QRX09_GENERATED}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# cpack -G DEB
+set(CPACK_PACKAGE_NAME qrx09)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "the qrx09 developers")
+set(CPACK_PACKAGE_CONTACT "qrx09 developers <qrx09@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reader for the disk magazine issue Valtorin #09 (1996)")
+set(CPACK_PACKAGE_DESCRIPTION
+    "qrx09 shows the issue Valtorin #09 of a Hungarian disk magazine as its
+original DOS reader showed it, pixel for pixel and key for key, in a window.
+It comes with a sample issue of its own, and with qrx09-tool, which runs the
+reader without a display and writes and checks content files.")
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_GENERATOR DEB)
+include(CPack)

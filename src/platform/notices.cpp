@@ -1,0 +1,32 @@
+#include "platform/notices.h"
+
+#include <climits>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+notice_listener listener = nullptr;
+}
+
+void set_notice_listener(notice_listener l) {
+    listener = l;
+}
+
+void post_notice(const std::string& note) {
+    if (listener) listener(note);
+}
+
+std::string shown_folder(const std::string& path) {
+    const char* home = std::getenv("HOME");
+    std::string h = home ? home : "";
+    while (h.size() > 1 && h.back() == '/') h.pop_back();
+    if (h.size() > 1 && path.compare(0, h.size(), h) == 0 &&
+        (path.size() == h.size() || path[h.size()] == '/'))
+        return "~" + path.substr(h.size());
+    return path;
+}
+
+std::string shown_current_folder() {
+    char path[PATH_MAX];
+    return getcwd(path, sizeof path) ? shown_folder(path) : std::string(".");
+}

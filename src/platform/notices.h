@@ -1,0 +1,16 @@
+// Short notes for the person at the screen about what happened beside it (a text saved, a save
+// that failed, a screenshot written). A host shows them where it can, a window in its title;
+// the 640x480 screen and the console never show them.
+#pragma once
+#include <string>
+
+using notice_listener = void (*)(const std::string& note);
+
+// The host's way to show notes; without one they go nowhere.
+void set_notice_listener(notice_listener listener);
+void post_notice(const std::string& note);
+
+// A folder as a person reads it: under the home folder as "~/...".
+std::string shown_folder(const std::string& path);
+// The current folder, so shown.
+std::string shown_current_folder();
