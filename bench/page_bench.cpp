@@ -6,6 +6,7 @@
 #include "content/content_file.h"
 #include "content/menu_tables.h"
 #include "navigation/article_viewer.h"
+#include "page_text.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
 #include "platform/run_state.h"
@@ -23,29 +24,12 @@
 
 namespace {
 
-// Every page of every text of the issue, each with one byte behind it as every text has.
 std::vector<std::string> sample_pages() {
-    std::vector<std::string> pages;
-    const std::string& file = sample_issue_bytes();
-    for (const menu_table* table : {&info_table, &article_table})
-        for (int row = 0; row < table->rows; ++row) {
-            if (table->length[row] == 0) continue;
-            std::string text = file.substr(text_area_base + table->offset[row], table->length[row]);
-            text.pop_back(); // the last byte is never drawn
-            size_t start = 0;
-            for (size_t at; (at = text.find('\xEF', start)) != std::string::npos; start = at + 1)
-                pages.push_back(text.substr(start, at - start) + "\n");
-            pages.push_back(text.substr(start) + "\n");
-        }
-    return pages;
+    return pages_of(sample_issue_bytes());
 }
 
 std::string page_with_picture(int picture) {
-    const std::string reference =
-        std::string("\xF9") + char('0' + picture / 10) + char('0' + picture % 10);
-    for (const std::string& page : sample_pages())
-        if (page.find(reference) != std::string::npos) return page;
-    return {};
+    return page_showing_picture(sample_issue_bytes(), picture);
 }
 
 // A glyph cell as the viewer draws it: code, position, colour.

@@ -3,8 +3,8 @@
 #include "platform/sdl/window.h"
 
 #include "platform/machine.h"
+#include "platform/pc_keys.h"
 #include "platform/process.h"
-#include "platform/sdl/keys.h"
 #include "platform/sdl/shut_down.h"
 #include "platform/sdl/view.h"
 
@@ -54,17 +54,18 @@ void toggle_scaling() {
 
 void key_down(const SDL_KeyboardEvent& e) {
     SDL_Keymod mod = static_cast<SDL_Keymod>(e.keysym.mod);
-    switch (window_key_of(e.keysym.scancode, (mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0)) {
-    case window_key::full_screen:
+    switch (
+        pc_keys::window_key_of(e.keysym.scancode, (mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0)) {
+    case pc_keys::window_key::full_screen:
         if (!e.repeat) toggle_full_screen();
         return;
-    case window_key::scaling:
+    case pc_keys::window_key::scaling:
         if (!e.repeat) toggle_scaling();
         return;
-    case window_key::screenshot:
+    case pc_keys::window_key::screenshot:
         if (!e.repeat) show_note(take_screenshot());
         return;
-    case window_key::none:
+    case pc_keys::window_key::none:
         break;
     }
     // Ctrl and a letter are the control codes 1..26 (AltGr, which some systems report as
@@ -75,14 +76,14 @@ void key_down(const SDL_KeyboardEvent& e) {
         return;
     }
     uint8_t bytes[2];
-    int n = key_bytes(e.keysym.scancode, (mod & KMOD_NUM) != 0, bytes);
+    int n = pc_keys::key_bytes(e.keysym.scancode, (mod & KMOD_NUM) != 0, bytes);
     for (int i = 0; i < n; ++i) push_key(bytes[i]);
 }
 
 void text_input(const SDL_TextInputEvent& e) {
     SDL_Keymod mod = SDL_GetModState();
     if ((mod & KMOD_LALT) || ((mod & KMOD_CTRL) && !(mod & KMOD_RALT))) return;
-    for (char c : text_bytes(e.text)) push_key(static_cast<uint8_t>(c));
+    for (char c : pc_keys::text_bytes(e.text)) push_key(static_cast<uint8_t>(c));
 }
 
 } // namespace

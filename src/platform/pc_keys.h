@@ -1,6 +1,6 @@
-// Keys of the window as the DOS console gives them: the PC scan codes of the extended keys by
-// their USB usage codes (SDL's scancodes), and typed text as bytes of the code page.
-// Free of SDL, so the tables can be tested without a window.
+// Keys as the DOS console gives them, for every host whose keys come as USB usage codes (SDL's
+// scancodes, the browser's KeyboardEvent.code through the page's table): the PC scan codes of the
+// extended keys, and typed text as bytes of the code page.
 #pragma once
 #include "content/code_page.h"
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace sdl_backend {
+namespace pc_keys {
 
 struct extended_key {
     uint16_t usb; // USB HID usage code of the key
@@ -86,4 +86,4 @@ inline std::string text_bytes(std::string_view utf8) {
     return out;
 }
 
-} // namespace sdl_backend
+} // namespace pc_keys

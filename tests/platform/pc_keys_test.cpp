@@ -1,4 +1,4 @@
-#include "platform/sdl/keys.h"
+#include "platform/pc_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@ namespace {
 
 std::vector<int> bytes_of(int usb, bool num_lock) {
     uint8_t out[2] = {0xFF, 0xFF};
-    int n = sdl_backend::key_bytes(usb, num_lock, out);
+    int n = pc_keys::key_bytes(usb, num_lock, out);
     return std::vector<int>(out, out + n);
 }
 
 TEST(SdlKeys, TheWindowsOwnKeysAreTakenOnlyWithTheirModifiers) {
-    using sdl_backend::window_key;
+    using pc_keys::window_key;
     struct case_type {
         const char* key;
         int usb;
@@ -36,7 +36,7 @@ TEST(SdlKeys, TheWindowsOwnKeysAreTakenOnlyWithTheirModifiers) {
         {"Alt+F10", 67, true, false, window_key::none},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(sdl_backend::window_key_of(c.usb, c.alt, c.ctrl), c.taken) << c.key;
+        EXPECT_EQ(pc_keys::window_key_of(c.usb, c.alt, c.ctrl), c.taken) << c.key;
 }
 
 TEST(SdlKeys, UsbCodesBecomeTheConsolesBytes) {
@@ -73,7 +73,7 @@ TEST(SdlKeys, KeypadIsExtendedOnlyWithNumLockOff) {
 }
 
 TEST(SdlKeys, TextBecomesCodePageBytes) {
-    using sdl_backend::text_bytes;
+    using pc_keys::text_bytes;
     EXPECT_EQ(text_bytes("Ss;7 "), "Ss;7 ");
     EXPECT_EQ(text_bytes("\xC3\xA1\xC3\xA9"), "\xA0\x82"); // á é
     EXPECT_EQ(text_bytes("\xE2\x82\xAC"

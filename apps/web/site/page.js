@@ -1,0 +1,318 @@
+// The page around the reader: finds the content file, runs the reader on the web host, and
+// gives the host the canvas, the DOM's keys and mouse, the console panel and the saved texts.
+'use strict';
+
+(function () {
+  const contentName = 'qrx#09.exe';
+  const contentSize = 958962;
+  const home = '/qrx'; // the reader's current directory, kept in IndexedDB
+  const savedName = /^QRX#9_\d+\.txt$/i;
+
+  const canvas = document.getElementById('screen');
+  const panel = document.getElementById('console');
+  const start = document.getElementById('start');
+  const after = document.getElementById('after');
+  const sizeNote = document.getElementById('size-note');
+  const context = canvas.getContext ? canvas.getContext('2d', { alpha: false }) : null;
+
+  // KeyboardEvent.code to USB usage codes, for the host's table of extended keys.
+  const usbCodes = {
+    Enter: 40, Escape: 41, Backspace: 42, Tab: 43, Space: 44,
+    Insert: 73, Home: 74, PageUp: 75, Delete: 76, End: 77, PageDown: 78,
+    ArrowRight: 79, ArrowLeft: 80, ArrowDown: 81, ArrowUp: 82, NumpadEnter: 88,
+    Numpad1: 89, Numpad2: 90, Numpad3: 91, Numpad4: 92, Numpad5: 93, Numpad6: 94,
+    Numpad7: 95, Numpad8: 96, Numpad9: 97, Numpad0: 98, NumpadDecimal: 99,
+  };
+  for (let i = 0; i < 26; ++i) usbCodes['Key' + String.fromCharCode(65 + i)] = 4 + i;
+  for (let i = 1; i <= 12; ++i) usbCodes['F' + i] = 57 + i;
+  // Keys the reader answers whose browser meaning (scrolling, help, focus) must not happen.
+  const readerKeys = new Set(['F1', 'F10', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
+    'PageUp', 'PageDown', 'Home', 'End', 'Backspace', 'Tab', 'Space', 'Enter', 'Escape',
+    'NumpadEnter']);
+
+  const events = [];
+  let running = false;
+  let frameDue = true;
+  let decoder = new TextDecoder('utf-8');
+  let waitsQuiet = 0;
+  let sleeper = null; // wakes the reader's wait
+  let sleeperWantsFrame = false;
+  let sleepTimer = 0;
+
+  function wakeReader() {
+    if (!sleeper) return;
+    const wake = sleeper;
+    sleeper = null;
+    clearTimeout(sleepTimer);
+    wake();
+  }
+
+  // A NUL shows as a blank cell, as on the DOS text screen (the farewell screen ends in them).
+  function write(text) {
+    panel.textContent += text.replace(/\0/g, ' ');
+    panel.scrollTop = panel.scrollHeight;
+  }
+
+  function consoleBytes(bytes) {
+    write(decoder.decode(bytes, { stream: true }));
+  }
+
+  function pushEvent(kind, a, b, c, x, y, button) {
+    events.push([kind, a, b, c, x, y, button]);
+    waitsQuiet = 0;
+    wakeReader();
+  }
+
+  // The host's side of the page (src/platform/web/host.cpp).
+  const page = {
+    hasCanvas: () => context !== null,
+    showScreen(shown) {
+      canvas.hidden = !shown;
+      panel.hidden = shown;
+      if (shown) frameDue = true;
+      waitsQuiet = 0;
+    },
+    frameDue: () => frameDue,
+    present(pointer) {
+      const pixels = new Uint8ClampedArray(HEAPU8.buffer, pointer, 640 * 480 * 4);
+      context.putImageData(new ImageData(pixels, 640, 480), 0, 0);
+      page.presents.push(performance.now());
+      frameDue = false;
+      requestAnimationFrame(() => {
+        frameDue = true;
+        if (sleeperWantsFrame) wakeReader();
+      });
+    },
+    nextEvent(out) {
+      const e = events.shift();
+      if (!e) return 0;
+      HEAP32.set(e, out >> 2);
+      return 1;
+    },
+    // The reader sleeps until input comes, `ms` pass, or (forFrame) a frame may be presented.
+    sleep(ms, forFrame, wake) {
+      if (events.length || (forFrame && frameDue)) {
+        wake();
+        return;
+      }
+      sleeper = wake;
+      sleeperWantsFrame = forFrame;
+      sleepTimer = setTimeout(wakeReader, ms);
+    },
+    waited(quiet) {
+      waitsQuiet = quiet ? waitsQuiet + 1 : 0;
+    },
+    console: consoleBytes,
+    // For tests and benchmarks: whether the reader waits with nothing left to show or take.
+    settled: () => running && events.length === 0 && waitsQuiet >= 3,
+    presents: [],
+    saves: [],
+    state: 'loading',
+  };
+  window.qrxPage = page;
+
+  // Keys, as the DOS console gives them; Alt+Enter is the page's own.
+  window.addEventListener('keydown', (e) => {
+    if (e.key === 'Enter' && e.altKey) {
+      e.preventDefault();
+      if (!e.repeat) toggleFullScreen();
+      return;
+    }
+    if (!running) return;
+    const usb = usbCodes[e.code] || 0;
+    const altGraph = e.getModifierState && e.getModifierState('AltGraph');
+    const ctrl = e.ctrlKey && !altGraph;
+    const chars = Array.from(e.key);
+    const typed = chars.length === 1 && !(e.altKey && !altGraph) && !e.metaKey
+      ? chars[0].codePointAt(0) : 0;
+    const numLock = e.getModifierState && e.getModifierState('NumLock') ? 1 : 0;
+    if (!usb && !typed) return; // a modifier, a dead key: nothing for the console yet
+    pushEvent(1, usb, numLock | (ctrl ? 2 : 0), typed, 0, 0, 0);
+    if (readerKeys.has(e.code) || (typed && !ctrl)) e.preventDefault();
+  });
+
+  // The mouse, through the CSS scale to screen coordinates.
+  function screenPoint(e) {
+    const r = canvas.getBoundingClientRect();
+    const x = Math.floor((e.clientX - r.left) * 640 / r.width);
+    const y = Math.floor((e.clientY - r.top) * 480 / r.height);
+    return [Math.min(639, Math.max(0, x)), Math.min(479, Math.max(0, y))];
+  }
+  const buttonOf = { 0: 0, 2: 1 };
+  canvas.addEventListener('mousemove', (e) => {
+    if (running) pushEvent(2, 0, 0, 0, ...screenPoint(e), 0);
+  });
+  canvas.addEventListener('mousedown', (e) => {
+    if (running && e.button in buttonOf) {
+      e.preventDefault();
+      pushEvent(3, 0, 0, 0, ...screenPoint(e), buttonOf[e.button]);
+    }
+  });
+  // A release anywhere counts, so that no press is left held.
+  window.addEventListener('mouseup', (e) => {
+    if (running && e.button in buttonOf) pushEvent(4, 0, 0, 0, ...screenPoint(e), buttonOf[e.button]);
+  });
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+
+  // The largest whole scale that fits the window, at least 1.
+  function fit() {
+    const k = Math.max(1, Math.floor(Math.min(window.innerWidth / 640, window.innerHeight / 480)));
+    canvas.style.width = 640 * k + 'px';
+    canvas.style.height = 480 * k + 'px';
+  }
+  window.addEventListener('resize', fit);
+  fit();
+
+  function toggleFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
+  }
+  document.getElementById('full').addEventListener('click', (e) => {
+    e.currentTarget.blur();
+    toggleFullScreen();
+  });
+
+  // What `qrx09-tool check` says of a content file's size, or nothing when it is right.
+  function sizeWords(name, size) {
+    if (size === contentSize) return '';
+    const off = size < contentSize ? (contentSize - size) + ' bytes are missing'
+      : (size - contentSize) + ' bytes too many';
+    return `${name}: the file is ${size} bytes long, but a content file is ${contentSize} bytes (${off})`;
+  }
+
+  function report(text) {
+    write(text + '\n');
+  }
+
+  // Saved texts: the folder goes to IndexedDB after each save and the file to the user.
+  function offerSaved(path) {
+    let bytes;
+    try {
+      bytes = FS.readFile(path);
+    } catch (e) {
+      return; // the save failed and removed its file; the reader has said so
+    }
+    FS.syncfs(false, (err) => {
+      if (err) report('qrx09: the saved texts could not be kept in the browser: ' + err);
+    });
+    const name = path.slice(path.lastIndexOf('/') + 1);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    page.saves.push(name);
+  }
+
+  function watchSaves() {
+    const close = FS.close;
+    FS.close = function (stream) {
+      const path = stream.path || '';
+      const written = (stream.flags & 3) !== 0; // opened for writing
+      const result = close.apply(this, arguments);
+      const name = path.slice(path.lastIndexOf('/') + 1);
+      if (written && savedName.test(name)) setTimeout(() => offerSaved(path), 0);
+      return result;
+    };
+  }
+
+  // The content file stays out of IndexedDB: only the saved texts are kept there.
+  function keepContentOut() {
+    const idbfs = FS.filesystems.IDBFS;
+    const localSet = idbfs.getLocalSet;
+    idbfs.getLocalSet = function (mount, callback) {
+      return localSet.call(this, mount, (err, set) => {
+        if (set) for (const p of Object.keys(set.entries)) {
+          if (p.slice(p.lastIndexOf('/') + 1).toLowerCase() === contentName) delete set.entries[p];
+        }
+        callback(err, set);
+      });
+    };
+  }
+
+  function run() {
+    panel.textContent = '';
+    decoder = new TextDecoder('utf-8');
+    after.hidden = true;
+    panel.hidden = false;
+    running = true;
+    page.state = 'running';
+    canvas.focus();
+    Module.ccall('web_run', 'number', [], [], { async: true }).then((status) => {
+      running = false;
+      events.length = 0;
+      write(decoder.decode());
+      canvas.hidden = true;
+      panel.hidden = false;
+      after.hidden = false;
+      page.state = 'ended';
+      page.status = status;
+    });
+  }
+
+  function begin(bytes, name) {
+    start.hidden = true;
+    FS.writeFile(home + '/' + contentName, bytes);
+    const note = sizeWords(name, bytes.length);
+    if (note) {
+      sizeNote.textContent = note;
+      sizeNote.hidden = false;
+      start.hidden = false;
+      for (const el of start.querySelectorAll('p:not(#size-note), h1')) el.hidden = true;
+    }
+    run();
+  }
+
+  function offerStart() {
+    page.state = 'start';
+    start.hidden = false;
+    const pick = document.getElementById('pick');
+    const fromFile = (file) => file.arrayBuffer().then((b) => begin(new Uint8Array(b), file.name));
+    pick.addEventListener('change', () => { if (pick.files[0]) fromFile(pick.files[0]); });
+    document.getElementById('sample').addEventListener('click', () => {
+      fetch('sample/qrx%2309.exe').then((r) => {
+        if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
+        return r.arrayBuffer();
+      }).then((b) => begin(new Uint8Array(b), contentName), (e) => report('The sample issue could not be loaded: ' + e.message));
+    });
+    document.body.addEventListener('dragover', (e) => {
+      e.preventDefault();
+      document.body.classList.add('dropping');
+    });
+    document.body.addEventListener('dragleave', () => document.body.classList.remove('dropping'));
+    document.body.addEventListener('drop', (e) => {
+      e.preventDefault();
+      document.body.classList.remove('dropping');
+      if (page.state === 'start' && e.dataTransfer.files[0]) fromFile(e.dataTransfer.files[0]);
+    });
+  }
+
+  document.getElementById('restart').addEventListener('click', run);
+
+  window.Module = {
+    noInitialRun: true,
+    print: (line) => write(line + '\n'),
+    printErr: (line) => write(line + '\n'),
+    preRun: [() => {
+      // Bytes of the C streams reach the panel as they are written.
+      FS.init(null, (byte) => { if (byte !== null) consoleBytes(new Uint8Array([byte])); },
+        (byte) => { if (byte !== null) consoleBytes(new Uint8Array([byte])); });
+    }],
+    onRuntimeInitialized() {
+      watchSaves();
+      keepContentOut();
+      FS.mkdir(home);
+      FS.mount(FS.filesystems.IDBFS, {}, home);
+      FS.chdir(home);
+      FS.syncfs(true, (err) => {
+        if (err) report('qrx09: the saved texts of earlier visits could not be read: ' + err);
+        // An archive's own copy beside the page is read at once.
+        fetch(contentName.replace('#', '%23')).then((r) => (r.ok ? r.arrayBuffer() : null))
+          .catch(() => null)
+          .then((b) => (b ? begin(new Uint8Array(b), contentName) : offerStart()));
+      });
+    },
+  };
+})();
