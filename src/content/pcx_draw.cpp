@@ -21,80 +21,68 @@ std::vector<uint8_t>& picture_bytes() {
     return bytes;
 }
 
-// The codes of a picture: its bytes in memory, then, should the data run past the picture's
-// end, the file that follows it. Past the end of the file every code reads 255.
-struct code_source {
-    const uint8_t* at;
-    const uint8_t* end;
-    std::FILE* file;
-    bool ended = false; // a code was asked for past the end of the file
+// Past the end of the file every code reads 255.
+uint8_t code_after(std::FILE* file, bool* ended) {
+    int c = *ended ? EOF : getc_unlocked(file);
+    if (c != EOF) return static_cast<uint8_t>(c);
+    *ended = true;
+    return code_end_of_file;
+}
 
-    uint8_t next() {
-        if (at != end) return *at++;
-        return from_file();
-    }
-    uint8_t from_file() {
-        int c = ended ? EOF : getc_unlocked(file);
-        if (c != EOF) return static_cast<uint8_t>(c);
-        ended = true;
-        return code_end_of_file;
-    }
-};
-
-// Screen positions are worked out in 32 bits, so a picture wider or taller than the screen never
-// wraps round onto the other side of it.
-struct picture_decoding {
-    code_source& codes;
-    int32_t left, top;
-    uint32_t width, height;
-    int16_t threshold;
-    bool remap;
+// Draws the codes of a picture: its bytes in memory, then, should the data run past the
+// picture's end, the file that follows it. Rows go top to bottom, left to right; a run that
+// passes the end of a row goes on at column 0 of the next one, even past the last row. Below
+// the picture, once the end of the file is reached, decoding stops: the end-of-file fill's
+// endless runs would paint on down the screen, or never end; real data that runs on past the
+// last row is drawn as the loops draw it. Positions are worked out in 32 bits, so a picture
+// wider or taller than the screen never wraps round onto the other side of it.
+//
+// What the loop changes is kept in locals: a store into the frame could reach anything else in
+// memory, for all the compiler knows, and would make it read it all again after each pixel.
+void decode(const uint8_t* at, const uint8_t* end, std::FILE* file, int32_t left, int32_t top,
+            uint32_t width, uint32_t height, int16_t threshold, bool remap) {
+    bool ended = false;             // a code was asked for past the end of the file
+    bool changed = machine.changed; // handed back when decoding stops
     uint32_t row = 0, column = 0;
     uint8_t* line = nullptr; // the current row of the frame, null while it is off the screen
-
-    // Rows only go down, so once one lies below the screen nothing more can be seen.
-    bool below_screen() const { return top + static_cast<int64_t>(row) >= screen_height; }
-    void next_row() {
-        ++row;
-        column = 0;
+    auto enter_row = [&] {
         int32_t y = top + static_cast<int32_t>(row);
         line = y >= 0 && y < screen_height ? &machine.frame[y * screen_width] : nullptr;
-    }
-
-    // The visible part of a run's stretch on the current row, stored as one line of pixels.
-    void draw_run(uint8_t value, uint32_t count) const {
+    };
+    // Rows only go down, so once one lies below the screen nothing more can be seen.
+    auto below_screen = [&] { return top + static_cast<int64_t>(row) >= screen_height; };
+    auto overrun_at_end = [&] { return row >= height && ended; };
+    auto next = [&] { return at != end ? *at++ : code_after(file, &ended); };
+    auto store = [&](int32_t x, uint8_t value) {
+        if (!changed) changed = line[x] != value;
+        line[x] = value;
+    };
+    // The visible part of a run's stretch on the current row.
+    auto draw_run = [&](uint8_t value, uint32_t count) {
         if (!line) return;
         int32_t first = std::max<int32_t>(0, left + static_cast<int32_t>(column));
-        int32_t end = std::min<int32_t>(screen_width, left + static_cast<int32_t>(column + count));
-        if (first < end) store_run(first, top + static_cast<int32_t>(row), end - first, value);
-    }
-
-    void draw_single(uint8_t value) const {
+        int32_t stop = std::min<int32_t>(screen_width, left + static_cast<int32_t>(column + count));
+        if (first >= stop) return;
+        if (!changed) changed = would_change(line + first, stop - first, value);
+        fill_bytes(line + first, stop - first, value);
+    };
+    auto draw_single = [&](uint8_t value) {
         int32_t x = left + static_cast<int32_t>(column);
         if (!line || static_cast<uint32_t>(x) >= static_cast<uint32_t>(screen_width)) return;
-        if (value > threshold) {
-            store_pixel(x, top + static_cast<int32_t>(row), value);
-        } else if (remap) {
-            // A protected single pixel repeats the screen pixel to its left as it is now.
-            store_pixel(x, top + static_cast<int32_t>(row), x > 0 ? line[x - 1] : 0);
-        }
+        if (value > threshold)
+            store(x, value);
+        else if (remap) // a protected single pixel repeats the screen pixel to its left as it is
+                        // now
+            store(x, x > 0 ? line[x - 1] : 0);
         // Otherwise it is transparent: the screen keeps its pixel.
-    }
+    };
 
-    // Below the picture, once the end of the file is reached, decoding stops: the end-of-file
-    // fill's endless runs would paint on down the screen, or never end. Real data that runs on
-    // past the last row is drawn as the loops draw it.
-    bool overrun_at_end() const { return row >= height && codes.ended; }
-
-    // Rows top to bottom, left to right; a run that passes the end of a row goes on at column 0
-    // of the next one, even past the last row.
-    void decode() {
-        row = static_cast<uint32_t>(-1);
-        next_row();
+    enter_row();
+    [&] {
         while (row < height) {
             if (below_screen()) return;
             while (column < width) {
-                uint8_t code = codes.next();
+                uint8_t code = next();
                 if (overrun_at_end()) return;
                 if (code < 192) {
                     draw_single(code);
@@ -102,13 +90,14 @@ struct picture_decoding {
                     continue;
                 }
                 uint32_t count = code & 63;
-                uint8_t value = codes.next();
+                uint8_t value = next();
                 if (overrun_at_end()) return;
                 // A protected run value becomes threshold + 1 for the whole run.
                 if (remap && value <= threshold) value = static_cast<uint8_t>(threshold + 1);
                 while (count > 0) {
                     if (column == width) {
-                        next_row();
+                        ++row, column = 0;
+                        enter_row();
                         if (below_screen() || overrun_at_end()) return;
                     }
                     uint32_t part = std::min(count, width - column);
@@ -117,10 +106,12 @@ struct picture_decoding {
                     count -= part;
                 }
             }
-            next_row();
+            ++row, column = 0;
+            enter_row();
         }
-    }
-};
+    }();
+    machine.changed = changed;
+}
 
 } // namespace
 
@@ -147,7 +138,7 @@ void draw_pcx(std::FILE* file, uint32_t position, uint32_t size, int16_t left, i
     // The picture is drawn while its colours are black.
     const uint8_t black[palette_size] = {};
     set_palette(black, 6, 255);
-    code_source codes{bytes.data() + header_size, bytes.data() + size, file};
-    picture_decoding{codes, left, top, width, height, threshold, remap == 1}.decode();
+    decode(bytes.data() + header_size, bytes.data() + size, file, left, top, width, height,
+           threshold, remap == 1);
     if (palette_flag == 1) set_palette(palette, 6, 255);
 }

@@ -74,20 +74,31 @@ inline void store_pixel(int x, int y, uint8_t colour) {
     p = colour;
 }
 
+// Fills count bytes with one value. Long runs (clearing) go to memset; short ones (63 at most in
+// a picture) eight bytes a store, where an inlined memset's string instruction costs more than
+// the run itself.
+inline void fill_bytes(uint8_t* p, int count, uint8_t value) {
+    if (count >= 128) {
+        std::memset(p, value, static_cast<size_t>(count));
+        return;
+    }
+    const uint64_t eight = 0x0101010101010101ull * value;
+    for (; count >= 8; count -= 8, p += 8) std::memcpy(p, &eight, 8);
+    for (; count > 0; --count) *p++ = value;
+}
+
+// Whether storing value over count bytes would change any of them.
+inline bool would_change(const uint8_t* p, int count, uint8_t value) {
+    for (int i = 0; i < count; ++i)
+        if (p[i] != value) return true;
+    return false;
+}
+
 // Stores a run of pixels of one row known to be on the screen.
 inline void store_run(int x, int y, int count, uint8_t colour) {
     uint8_t* p = &machine.frame[y * screen_width + x];
-    if (!machine.changed)
-        for (int i = 0; i < count && !machine.changed; ++i) machine.changed = p[i] != colour;
-    // Long runs (clearing) go to memset; short ones (63 at most in a picture) eight bytes a
-    // store, where an inlined memset's string instruction costs more than the run itself.
-    if (count >= 128) {
-        std::memset(p, colour, static_cast<size_t>(count));
-        return;
-    }
-    const uint64_t eight = 0x0101010101010101ull * colour;
-    for (; count >= 8; count -= 8, p += 8) std::memcpy(p, &eight, 8);
-    for (; count > 0; --count) *p++ = colour;
+    if (!machine.changed) machine.changed = would_change(p, count, colour);
+    fill_bytes(p, count, colour);
 }
 
 inline void put_pixel(int16_t mode, int16_t colour, int16_t x, int16_t y) {

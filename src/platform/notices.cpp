@@ -22,7 +22,7 @@ std::string shown_folder(const std::string& path) {
     while (h.size() > 1 && h.back() == '/') h.pop_back();
     if (h.size() > 1 && path.compare(0, h.size(), h) == 0 &&
         (path.size() == h.size() || path[h.size()] == '/'))
-        return "~" + path.substr(h.size());
+        return std::string("~").append(path, h.size());
     return path;
 }
 

@@ -96,8 +96,9 @@ std::string take_screenshot() {
     std::string name;
     if (written) error = EEXIST; // unless a link below works or fails otherwise
     for (int n = 1; written && n < 100; ++n) {
-        std::string candidate =
-            std::string(stamp) + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
+        std::string candidate = stamp;
+        if (n > 1) candidate.append("-").append(std::to_string(n));
+        candidate += ".png";
         std::string path = folder + "/" + candidate;
         if (link(part.c_str(), path.c_str()) == 0) {
             name = candidate;
