@@ -10,7 +10,7 @@ build=$(cd "${1:-${QRX09_BUILD_DIR:-build}}" && pwd)
 runs=${2:-5}
 reader=$build/qrx09
 [ -x "$reader" ] || { echo "close_during_page: no reader at $reader" >&2; exit 2; }
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xwininfo; do
     command -v "$tool" >/dev/null || { echo "close_during_page: $tool is missing" >&2; exit 2; }
 done
 
@@ -50,7 +50,9 @@ close_after() {
     (cd "$work" && exec "$reader" >"$work/stdout" 2>"$work/stderr" </dev/null) &
     reader_pid=$!
     for _ in $(seq 100); do
-        window=$(xdotool search --name '^Valtorin #09$' 2>/dev/null | head -n1) && [ -n "$window" ] && break
+        # By xwininfo: in a UTF-8 locale the title is stored as UTF-8, which xdotool cannot match.
+        window=$(xwininfo -root -tree 2>/dev/null | grep -F '"Valtorin #09": (' | awk '{print $1}' | head -n1) || true
+        [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q IsViewable && break
         sleep 0.1
     done
     [ -n "$window" ] || { echo "close_during_page: no window" >&2; exit 1; }
