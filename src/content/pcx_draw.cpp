@@ -45,13 +45,22 @@ void decode(const uint8_t* at, const uint8_t* end, std::FILE* file, int32_t left
     bool changed = machine.changed; // handed back when decoding stops
     uint32_t row = 0, column = 0;
     uint8_t* line = nullptr; // the current row of the frame, null while it is off the screen
+    // The picture's columns that lie on the screen, first and how many, on the current row.
+    const int64_t first_seen = std::max<int64_t>(0, -int64_t{left});
+    const int64_t past_seen = std::max<int64_t>(first_seen, int64_t{screen_width} - left);
+    uint32_t seen_from = 0, seen_count = 0;
     auto enter_row = [&] {
         int32_t y = top + static_cast<int32_t>(row);
         line = y >= 0 && y < screen_height ? &machine.frame[y * screen_width] : nullptr;
+        seen_from = static_cast<uint32_t>(std::min<int64_t>(first_seen, UINT32_MAX));
+        seen_count =
+            line ? static_cast<uint32_t>(std::min<int64_t>(past_seen - first_seen, screen_width))
+                 : 0;
     };
     // Rows only go down, so once one lies below the screen nothing more can be seen.
     auto below_screen = [&] { return top + static_cast<int64_t>(row) >= screen_height; };
     auto overrun_at_end = [&] { return row >= height && ended; };
+    // The end of the file can only be met where the codes leave memory for the file.
     auto next = [&] { return at != end ? *at++ : code_after(file, &ended); };
     auto store = [&](int32_t x, uint8_t value) {
         if (!changed) changed = line[x] != value;
@@ -67,12 +76,11 @@ void decode(const uint8_t* at, const uint8_t* end, std::FILE* file, int32_t left
         fill_bytes(line + first, stop - first, value);
     };
     auto draw_single = [&](uint8_t value) {
+        if (column - seen_from >= seen_count) return;
         int32_t x = left + static_cast<int32_t>(column);
-        if (!line || static_cast<uint32_t>(x) >= static_cast<uint32_t>(screen_width)) return;
         if (value > threshold)
             store(x, value);
-        else if (remap) // a protected single pixel repeats the screen pixel to its left as it is
-                        // now
+        else if (remap) // a protected single repeats the screen pixel to its left as it is now
             store(x, x > 0 ? line[x - 1] : 0);
         // Otherwise it is transparent: the screen keeps its pixel.
     };
@@ -82,8 +90,13 @@ void decode(const uint8_t* at, const uint8_t* end, std::FILE* file, int32_t left
         while (row < height) {
             if (below_screen()) return;
             while (column < width) {
-                uint8_t code = next();
-                if (overrun_at_end()) return;
+                uint8_t code;
+                if (at != end) {
+                    code = *at++;
+                } else {
+                    code = code_after(file, &ended);
+                    if (overrun_at_end()) return;
+                }
                 if (code < 192) {
                     draw_single(code);
                     ++column;
