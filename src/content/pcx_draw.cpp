@@ -3,7 +3,6 @@
 #include "platform/machine.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -15,22 +14,24 @@ uint16_t word_at(const uint8_t* header, int at) {
     return static_cast<uint16_t>(header[at] | header[at + 1] << 8);
 }
 
-// The picture's own bytes, read in one go and kept for the next picture.
-std::vector<uint8_t>& picture_bytes() {
-    static std::vector<uint8_t> bytes;
-    return bytes;
+// The codes are read from the file a block at a time into a buffer of the decoder's own.
+constexpr size_t block_size = 16384;
+uint8_t block[block_size];
+
+// The next block of codes: *at and *end span it. Past the end of the file every code reads 255.
+uint8_t code_after(std::FILE* file, bool* ended, const uint8_t** at, const uint8_t** end) {
+    size_t got = *ended ? 0 : std::fread(block, 1, block_size, file);
+    if (got == 0) {
+        *ended = true;
+        return code_end_of_file;
+    }
+    *at = block + 1;
+    *end = block + got;
+    return block[0];
 }
 
-// Past the end of the file every code reads 255.
-uint8_t code_after(std::FILE* file, bool* ended) {
-    int c = *ended ? EOF : getc_unlocked(file);
-    if (c != EOF) return static_cast<uint8_t>(c);
-    *ended = true;
-    return code_end_of_file;
-}
-
-// Draws the codes of a picture: its bytes in memory, then, should the data run past the
-// picture's end, the file that follows it. Rows go top to bottom, left to right; a run that
+// Draws the codes of a picture as they follow its header in the file (and, should the data run
+// past the picture's end, what follows it there). Rows go top to bottom, left to right; a run that
 // passes the end of a row goes on at column 0 of the next one, even past the last row. Below
 // the picture, once the end of the file is reached, decoding stops: the end-of-file fill's
 // endless runs would paint on down the screen, or never end; real data that runs on past the
@@ -39,8 +40,10 @@ uint8_t code_after(std::FILE* file, bool* ended) {
 //
 // What the loop changes is kept in locals: a store into the frame could reach anything else in
 // memory, for all the compiler knows, and would make it read it all again after each pixel.
-void decode(const uint8_t* at, const uint8_t* end, std::FILE* file, int32_t left, int32_t top,
-            uint32_t width, uint32_t height, int16_t threshold, bool remap) {
+void decode(std::FILE* file, int32_t left, int32_t top, uint32_t width, uint32_t height,
+            int16_t threshold, bool remap) {
+    const uint8_t* at = block;
+    const uint8_t* end = block;
     bool ended = false;             // a code was asked for past the end of the file
     bool changed = machine.changed; // handed back when decoding stops
     uint32_t row = 0, column = 0;
@@ -60,8 +63,8 @@ void decode(const uint8_t* at, const uint8_t* end, std::FILE* file, int32_t left
     // Rows only go down, so once one lies below the screen nothing more can be seen.
     auto below_screen = [&] { return top + static_cast<int64_t>(row) >= screen_height; };
     auto overrun_at_end = [&] { return row >= height && ended; };
-    // The end of the file can only be met where the codes leave memory for the file.
-    auto next = [&] { return at != end ? *at++ : code_after(file, &ended); };
+    // The end of the file can only be met when a block is read.
+    auto next = [&] { return at != end ? *at++ : code_after(file, &ended, &at, &end); };
     auto store = [&](int32_t x, uint8_t value) {
         if (!changed) changed = line[x] != value;
         line[x] = value;
@@ -94,7 +97,7 @@ void decode(const uint8_t* at, const uint8_t* end, std::FILE* file, int32_t left
                 if (at != end) {
                     code = *at++;
                 } else {
-                    code = code_after(file, &ended);
+                    code = code_after(file, &ended, &at, &end);
                     if (overrun_at_end()) return;
                 }
                 if (code < 192) {
@@ -130,16 +133,16 @@ void decode(const uint8_t* at, const uint8_t* end, std::FILE* file, int32_t left
 
 void draw_pcx(std::FILE* file, uint32_t position, uint32_t size, int16_t left, int16_t top,
               int16_t palette_flag, int16_t threshold, int16_t remap, int16_t centre) {
+    uint8_t header[header_size] = {};
+    uint8_t palette[palette_size] = {};
     if (size < palette_size) return;
-    std::vector<uint8_t>& bytes = picture_bytes();
-    bytes.resize(size);
-    if (std::fseek(file, static_cast<long>(position), SEEK_SET) != 0) return;
-    if (std::fread(bytes.data(), 1, size, file) != size) return; // its palette is not all there
-    const uint8_t* header = bytes.data();
-
-    uint8_t palette[palette_size];
-    for (uint32_t i = 0; i < palette_size; ++i)
-        palette[i] = static_cast<uint8_t>(bytes[size - palette_size + i] >> 2);
+    if (std::fseek(file, static_cast<long>(position), SEEK_SET) == 0)
+        (void)std::fread(header, 1, header_size, file);
+    long palette_at = static_cast<long>(position) + static_cast<long>(size) - palette_size;
+    if (std::fseek(file, palette_at, SEEK_SET) != 0) return;
+    if (std::fread(palette, 1, palette_size, file) != palette_size) return;
+    if (std::fseek(file, static_cast<long>(position) + header_size, SEEK_SET) != 0) return;
+    for (uint8_t& component : palette) component = static_cast<uint8_t>(component >> 2);
 
     uint16_t width = word_at(header, 66);
     auto height = static_cast<uint16_t>(word_at(header, 10) - word_at(header, 6) + 1);
@@ -151,7 +154,6 @@ void draw_pcx(std::FILE* file, uint32_t position, uint32_t size, int16_t left, i
     // The picture is drawn while its colours are black.
     const uint8_t black[palette_size] = {};
     set_palette(black, 6, 255);
-    decode(bytes.data() + header_size, bytes.data() + size, file, left, top, width, height,
-           threshold, remap == 1);
+    decode(file, left, top, width, height, threshold, remap == 1);
     if (palette_flag == 1) set_palette(palette, 6, 255);
 }
