@@ -15,7 +15,7 @@ uint16_t word_at(const uint8_t* header, int at) {
 }
 
 // The codes are read from the file a block at a time into a buffer of the decoder's own.
-constexpr size_t block_size = 16384;
+constexpr size_t block_size = 32768;
 uint8_t block[block_size];
 
 // The next block of codes: *at and *end span it. Past the end of the file every code reads 255.
@@ -40,10 +40,8 @@ uint8_t code_after(std::FILE* file, bool* ended, const uint8_t** at, const uint8
 //
 // What the loop changes is kept in locals: a store into the frame could reach anything else in
 // memory, for all the compiler knows, and would make it read it all again after each pixel.
-void decode(std::FILE* file, int32_t left, int32_t top, uint32_t width, uint32_t height,
-            int16_t threshold, bool remap) {
-    const uint8_t* at = block;
-    const uint8_t* end = block;
+void decode(const uint8_t* at, const uint8_t* end, std::FILE* file, int32_t left, int32_t top,
+            uint32_t width, uint32_t height, int16_t threshold, bool remap) {
     bool ended = false;             // a code was asked for past the end of the file
     bool changed = machine.changed; // handed back when decoding stops
     uint32_t row = 0, column = 0;
@@ -133,16 +131,18 @@ void decode(std::FILE* file, int32_t left, int32_t top, uint32_t width, uint32_t
 
 void draw_pcx(std::FILE* file, uint32_t position, uint32_t size, int16_t left, int16_t top,
               int16_t palette_flag, int16_t threshold, int16_t remap, int16_t centre) {
-    uint8_t header[header_size] = {};
-    uint8_t palette[palette_size] = {};
+    uint8_t palette[palette_size];
     if (size < palette_size) return;
-    if (std::fseek(file, static_cast<long>(position), SEEK_SET) == 0)
-        (void)std::fread(header, 1, header_size, file);
     long palette_at = static_cast<long>(position) + static_cast<long>(size) - palette_size;
     if (std::fseek(file, palette_at, SEEK_SET) != 0) return;
     if (std::fread(palette, 1, palette_size, file) != palette_size) return;
-    if (std::fseek(file, static_cast<long>(position) + header_size, SEEK_SET) != 0) return;
     for (uint8_t& component : palette) component = static_cast<uint8_t>(component >> 2);
+    // The header and the first codes in one read, the whole picture when it fits (the palette
+    // was there, so the header is).
+    if (std::fseek(file, static_cast<long>(position), SEEK_SET) != 0) return;
+    size_t got = std::fread(block, 1, std::min<size_t>(size, block_size), file);
+    if (got < header_size) return;
+    const uint8_t* header = block;
 
     uint16_t width = word_at(header, 66);
     auto height = static_cast<uint16_t>(word_at(header, 10) - word_at(header, 6) + 1);
@@ -154,6 +154,6 @@ void draw_pcx(std::FILE* file, uint32_t position, uint32_t size, int16_t left, i
     // The picture is drawn while its colours are black.
     const uint8_t black[palette_size] = {};
     set_palette(black, 6, 255);
-    decode(file, left, top, width, height, threshold, remap == 1);
+    decode(block + header_size, block + got, file, left, top, width, height, threshold, remap == 1);
     if (palette_flag == 1) set_palette(palette, 6, 255);
 }
