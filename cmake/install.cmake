@@ -70,6 +70,8 @@ reader without a display and writes and checks content files.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The export loads libzip when it writes its e-book, so the package names it itself.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libzip4")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

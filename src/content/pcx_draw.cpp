@@ -3,7 +3,6 @@
 #include "platform/machine.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -15,22 +14,24 @@ uint16_t word_at(const uint8_t* header, int at) {
     return static_cast<uint16_t>(header[at] | header[at + 1] << 8);
 }
 
-// The picture's own bytes, read in one go and kept for the next picture.
-std::vector<uint8_t>& picture_bytes() {
-    static std::vector<uint8_t> bytes;
-    return bytes;
+// The codes are read from the file a block at a time into a buffer of the decoder's own.
+constexpr size_t block_size = 32768;
+uint8_t block[block_size];
+
+// The next block of codes: *at and *end span it. Past the end of the file every code reads 255.
+uint8_t code_after(std::FILE* file, bool* ended, const uint8_t** at, const uint8_t** end) {
+    size_t got = *ended ? 0 : std::fread(block, 1, block_size, file);
+    if (got == 0) {
+        *ended = true;
+        return code_end_of_file;
+    }
+    *at = block + 1;
+    *end = block + got;
+    return block[0];
 }
 
-// Past the end of the file every code reads 255.
-uint8_t code_after(std::FILE* file, bool* ended) {
-    int c = *ended ? EOF : getc_unlocked(file);
-    if (c != EOF) return static_cast<uint8_t>(c);
-    *ended = true;
-    return code_end_of_file;
-}
-
-// Draws the codes of a picture: its bytes in memory, then, should the data run past the
-// picture's end, the file that follows it. Rows go top to bottom, left to right; a run that
+// Draws the codes of a picture as they follow its header in the file (and, should the data run
+// past the picture's end, what follows it there). Rows go top to bottom, left to right; a run that
 // passes the end of a row goes on at column 0 of the next one, even past the last row. Below
 // the picture, once the end of the file is reached, decoding stops: the end-of-file fill's
 // endless runs would paint on down the screen, or never end; real data that runs on past the
@@ -45,14 +46,23 @@ void decode(const uint8_t* at, const uint8_t* end, std::FILE* file, int32_t left
     bool changed = machine.changed; // handed back when decoding stops
     uint32_t row = 0, column = 0;
     uint8_t* line = nullptr; // the current row of the frame, null while it is off the screen
+    // The picture's columns that lie on the screen, first and how many, on the current row.
+    const int64_t first_seen = std::max<int64_t>(0, -int64_t{left});
+    const int64_t past_seen = std::max<int64_t>(first_seen, int64_t{screen_width} - left);
+    uint32_t seen_from = 0, seen_count = 0;
     auto enter_row = [&] {
         int32_t y = top + static_cast<int32_t>(row);
         line = y >= 0 && y < screen_height ? &machine.frame[y * screen_width] : nullptr;
+        seen_from = static_cast<uint32_t>(std::min<int64_t>(first_seen, UINT32_MAX));
+        seen_count =
+            line ? static_cast<uint32_t>(std::min<int64_t>(past_seen - first_seen, screen_width))
+                 : 0;
     };
     // Rows only go down, so once one lies below the screen nothing more can be seen.
     auto below_screen = [&] { return top + static_cast<int64_t>(row) >= screen_height; };
     auto overrun_at_end = [&] { return row >= height && ended; };
-    auto next = [&] { return at != end ? *at++ : code_after(file, &ended); };
+    // The end of the file can only be met when a block is read.
+    auto next = [&] { return at != end ? *at++ : code_after(file, &ended, &at, &end); };
     auto store = [&](int32_t x, uint8_t value) {
         if (!changed) changed = line[x] != value;
         line[x] = value;
@@ -67,12 +77,11 @@ void decode(const uint8_t* at, const uint8_t* end, std::FILE* file, int32_t left
         fill_bytes(line + first, stop - first, value);
     };
     auto draw_single = [&](uint8_t value) {
+        if (column - seen_from >= seen_count) return;
         int32_t x = left + static_cast<int32_t>(column);
-        if (!line || static_cast<uint32_t>(x) >= static_cast<uint32_t>(screen_width)) return;
         if (value > threshold)
             store(x, value);
-        else if (remap) // a protected single pixel repeats the screen pixel to its left as it is
-                        // now
+        else if (remap) // a protected single repeats the screen pixel to its left as it is now
             store(x, x > 0 ? line[x - 1] : 0);
         // Otherwise it is transparent: the screen keeps its pixel.
     };
@@ -82,8 +91,13 @@ void decode(const uint8_t* at, const uint8_t* end, std::FILE* file, int32_t left
         while (row < height) {
             if (below_screen()) return;
             while (column < width) {
-                uint8_t code = next();
-                if (overrun_at_end()) return;
+                uint8_t code;
+                if (at != end) {
+                    code = *at++;
+                } else {
+                    code = code_after(file, &ended, &at, &end);
+                    if (overrun_at_end()) return;
+                }
                 if (code < 192) {
                     draw_single(code);
                     ++column;
@@ -117,16 +131,18 @@ void decode(const uint8_t* at, const uint8_t* end, std::FILE* file, int32_t left
 
 void draw_pcx(std::FILE* file, uint32_t position, uint32_t size, int16_t left, int16_t top,
               int16_t palette_flag, int16_t threshold, int16_t remap, int16_t centre) {
-    if (size < palette_size) return;
-    std::vector<uint8_t>& bytes = picture_bytes();
-    bytes.resize(size);
-    if (std::fseek(file, static_cast<long>(position), SEEK_SET) != 0) return;
-    if (std::fread(bytes.data(), 1, size, file) != size) return; // its palette is not all there
-    const uint8_t* header = bytes.data();
-
     uint8_t palette[palette_size];
-    for (uint32_t i = 0; i < palette_size; ++i)
-        palette[i] = static_cast<uint8_t>(bytes[size - palette_size + i] >> 2);
+    if (size < palette_size) return;
+    long palette_at = static_cast<long>(position) + static_cast<long>(size) - palette_size;
+    if (std::fseek(file, palette_at, SEEK_SET) != 0) return;
+    if (std::fread(palette, 1, palette_size, file) != palette_size) return;
+    for (uint8_t& component : palette) component = static_cast<uint8_t>(component >> 2);
+    // The header and the first codes in one read, the whole picture when it fits (the palette
+    // was there, so the header is).
+    if (std::fseek(file, static_cast<long>(position), SEEK_SET) != 0) return;
+    size_t got = std::fread(block, 1, std::min<size_t>(size, block_size), file);
+    if (got < header_size) return;
+    const uint8_t* header = block;
 
     uint16_t width = word_at(header, 66);
     auto height = static_cast<uint16_t>(word_at(header, 10) - word_at(header, 6) + 1);
@@ -138,7 +154,6 @@ void draw_pcx(std::FILE* file, uint32_t position, uint32_t size, int16_t left, i
     // The picture is drawn while its colours are black.
     const uint8_t black[palette_size] = {};
     set_palette(black, 6, 255);
-    decode(bytes.data() + header_size, bytes.data() + size, file, left, top, width, height,
-           threshold, remap == 1);
+    decode(block + header_size, block + got, file, left, top, width, height, threshold, remap == 1);
     if (palette_flag == 1) set_palette(palette, 6, 255);
 }

@@ -2,10 +2,10 @@
 
 #include "content/menu_tables.h"
 #include "export/page_markup.h"
+#include "export/zip_library.h"
 
 #include <deque>
 #include <set>
-#include <zip.h>
 
 namespace {
 
@@ -139,51 +139,54 @@ const char* const container_document =
 class zip_writer {
   public:
     bool open(const std::filesystem::path& path, std::string* error) {
+        z_ = load_zip_library(error);
+        if (!z_) return false;
         int code = 0;
-        zip_ = zip_open(path.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
+        zip_ = z_->open(path.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
         if (!zip_) {
             zip_error_t e;
-            zip_error_init_with_code(&e, code);
-            *error = "cannot write " + path.string() + ": " + zip_error_strerror(&e);
-            zip_error_fini(&e);
+            z_->error_init_with_code(&e, code);
+            *error = "cannot write " + path.string() + ": " + z_->error_strerror(&e);
+            z_->error_fini(&e);
         }
         return zip_ != nullptr;
     }
     ~zip_writer() {
-        if (zip_) zip_discard(zip_);
+        if (zip_) z_->discard(zip_);
     }
     bool add(const std::string& name, std::string bytes, bool store) {
         kept_.push_back(std::move(bytes));
-        zip_source_t* source = zip_source_buffer(zip_, kept_.back().data(), kept_.back().size(), 0);
+        zip_source_t* source = z_->source_buffer(zip_, kept_.back().data(), kept_.back().size(), 0);
         return add_source(name, source, store);
     }
     bool add_file(const std::string& name, const std::filesystem::path& file) {
-        return add_source(name, zip_source_file(zip_, file.c_str(), 0, -1), true);
+        return add_source(name, z_->source_file(zip_, file.c_str(), 0, -1), true);
     }
     bool close(std::string* error) {
-        if (ok_ && zip_close(zip_) == 0) {
+        if (ok_ && z_->close(zip_) == 0) {
             zip_ = nullptr;
             return true;
         }
-        *error = std::string("cannot write the e-book: ") + zip_strerror(zip_);
+        *error = std::string("cannot write the e-book: ") + z_->strerror(zip_);
         return false;
     }
 
   private:
     bool add_source(const std::string& name, zip_source_t* source, bool store) {
         if (!source) return ok_ = false;
-        zip_int64_t index = zip_file_add(zip_, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        zip_int64_t index = z_->file_add(zip_, name.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
-            zip_source_free(source);
+            z_->source_free(source);
             return ok_ = false;
         }
         // The pictures are compressed already; the mimetype entry must be stored.
-        zip_set_file_compression(zip_, static_cast<zip_uint64_t>(index),
+        z_->set_file_compression(zip_, static_cast<zip_uint64_t>(index),
                                  store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
-        zip_file_set_mtime(zip_, static_cast<zip_uint64_t>(index), mtime, 0);
+        z_->file_set_mtime(zip_, static_cast<zip_uint64_t>(index), mtime, 0);
         return true;
     }
 
+    const zip_library* z_ = nullptr;
     zip_t* zip_ = nullptr;
     std::deque<std::string> kept_; // the buffers live until the archive is closed
     bool ok_ = true;

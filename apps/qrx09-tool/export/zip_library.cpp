@@ -1,0 +1,45 @@
+#include "export/zip_library.h"
+
+#include <dlfcn.h>
+
+namespace {
+
+// Looks one function up by its name; false when the library lacks it.
+template <class F> bool find(void* handle, const char* name, F* function) {
+    *function = reinterpret_cast<F>(dlsym(handle, name));
+    return *function != nullptr;
+}
+
+} // namespace
+
+const zip_library* load_zip_library(std::string* error) {
+    static zip_library library{};
+    static bool loaded = false;
+    if (loaded) return &library;
+    // The library's run-time name, as its development package links it.
+    void* handle = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = dlerror();
+        *error = std::string("cannot load libzip: ") + (why ? why : "not found");
+        return nullptr;
+    }
+    zip_library& z = library;
+    bool all = find(handle, "zip_open", &z.open) && find(handle, "zip_discard", &z.discard) &&
+               find(handle, "zip_close", &z.close) && find(handle, "zip_strerror", &z.strerror) &&
+               find(handle, "zip_error_init_with_code", &z.error_init_with_code) &&
+               find(handle, "zip_error_strerror", &z.error_strerror) &&
+               find(handle, "zip_error_fini", &z.error_fini) &&
+               find(handle, "zip_source_buffer", &z.source_buffer) &&
+               find(handle, "zip_source_file", &z.source_file) &&
+               find(handle, "zip_source_free", &z.source_free) &&
+               find(handle, "zip_file_add", &z.file_add) &&
+               find(handle, "zip_set_file_compression", &z.set_file_compression) &&
+               find(handle, "zip_file_set_mtime", &z.file_set_mtime);
+    if (!all) {
+        *error = "cannot load libzip: a function is missing from it";
+        dlclose(handle);
+        return nullptr;
+    }
+    loaded = true;
+    return &library;
+}
