@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 int tool_play(int argc, char** argv) {
     const char* script_path = nullptr;
@@ -44,11 +44,10 @@ int tool_play(int argc, char** argv) {
         std::fprintf(stderr, "qrx09-tool play: cannot read %s\n", script_path);
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
     std::vector<headless::script_line> lines;
     std::string error;
-    if (!headless::parse_script(text.str(), &lines, &error)) {
+    if (!headless::parse_script(text, &lines, &error)) {
         std::fprintf(stderr, "qrx09-tool play: %s: %s\n", script_path, error.c_str());
         return 2;
     }

@@ -1,5 +1,6 @@
 #include "platform/headless/script.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -53,10 +54,13 @@ bool parse_button(const std::string& word, int16_t* button) {
 
 bool parse_script(std::string_view text, std::vector<script_line>* lines, std::string* error) {
     lines->clear();
-    std::istringstream in{std::string(text)};
-    std::string raw;
+    // Most lines are one command; a click takes three.
+    lines->reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     int number = 0;
-    while (std::getline(in, raw)) {
+    for (size_t start = 0; start < text.size();) {
+        size_t stop = std::min(text.find('\n', start), text.size());
+        std::string raw(text.substr(start, stop - start));
+        start = stop + 1;
         ++number;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         // A control byte (a NUL among them) belongs on no line, not even a comment: it would end

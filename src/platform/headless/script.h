@@ -7,14 +7,15 @@
 
 namespace headless {
 
+// Laid out small: a long script's lines are all held while it runs.
 struct script_line {
-    enum kind_type { key, move, down, up, shot, dump } kind;
-    int line_number;
-    uint8_t key_bytes[2]; // a character, or 0 and a scan code
-    int key_length;
+    std::string path; // shot and dump
+    int32_t line_number;
     int16_t x, y;
     int16_t button; // 0 left, 1 right
-    std::string path;
+    enum kind_type : uint8_t { key, move, down, up, shot, dump } kind;
+    uint8_t key_bytes[2]; // a character, or 0 and a scan code
+    uint8_t key_length;
 };
 
 // A click becomes move, down and up. On a bad line returns false and an error naming it.
