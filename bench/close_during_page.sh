@@ -5,6 +5,8 @@
 # reader has ended (goal: under 200 ms). The same request in the idle main menu for comparison.
 # Usage: bench/close_during_page.sh [BUILD_DIR] [RUNS]   (a Release build gives the figures)
 set -euo pipefail
+# shellcheck source=/dev/null
+source "$(dirname "$0")/../tests/support/x_session.sh"
 
 build=$(cd "${1:-${QRX09_BUILD_DIR:-build}}" && pwd)
 runs=${2:-5}
@@ -34,12 +36,7 @@ data[at:at + length] = text
 open(sys.argv[2], "wb").write(data)
 PY
 
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 5>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb "$work" 800x600x24 || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
 export SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0
 
 now_ms() { date +%s%3N; }

@@ -3,6 +3,8 @@
 # and the time from the window's mapping to its first shown frame (goal: under 50 ms).
 # Usage: bench/window_idle.sh [BUILD_DIR]   (a Release build gives the figures that count)
 set -euo pipefail
+# shellcheck source=/dev/null
+source "$(dirname "$0")/../tests/support/x_session.sh"
 
 build=$(cd "${1:-${QRX09_BUILD_DIR:-build}}" && pwd)
 reader=$build/qrx09
@@ -13,14 +15,6 @@ done
 
 work=$(mktemp -d)
 xvfb_pid="" reader_pid=""
-stop() {
-    kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 50); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -9 "$1" 2>/dev/null || true
-}
 cleanup() {
     [ -n "$reader_pid" ] && stop "$reader_pid"
     [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
@@ -29,12 +23,7 @@ cleanup() {
 trap cleanup EXIT
 cp "$build"/sample-issue/qrx* "$work"/ 2>/dev/null || true
 
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 5>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb "$work" 800x600x24 || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
 export SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0
 
 start_reader() {

@@ -6,6 +6,8 @@
 # signal that ends it as a signal (no farewell), and the message box for a missing content file
 # when standard error is no terminal.
 set -uo pipefail
+# shellcheck source=/dev/null
+source "$(dirname "$0")/../support/x_session.sh"
 
 fail() {
     echo "desktop_window_test: $*" >&2
@@ -20,14 +22,6 @@ reader=$QRX09_BUILD_DIR/qrx09
 
 work=$(mktemp -d)
 pids=()
-stop() {
-    kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 50); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -9 "$1" 2>/dev/null
-}
 cleanup() {
     # Readers first, then the window manager, then the X server.
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop "${pids[$i]}"; done
@@ -57,13 +51,10 @@ printf 'move 320 240\nshot %s/menu.png\n' "$work" >"$work/script.txt"
 convert "$work/menu.png" -depth 8 "rgb:$work/menu.rgb"
 convert "$work/menu.png" -scale 200% -depth 8 "rgb:$work/menu2x.rgb"
 
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 5>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n1 "$work/display")
+started=0
+start_xvfb "$work" 1920x1080x24 && started=1
+pids+=("$xvfb_pid")
+[ $started = 1 ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 # The window manager closes windows on Alt+F4 and, unlike its default set-up, leaves Print
 # Screen to the program.
 cat >"$work/rc.xml" <<'XML'

@@ -3,6 +3,8 @@
 # after every step of the same input the window must show exactly the pixels of
 # `qrx09-tool play`'s shot, and closing the window must end the reader as the runner ends.
 set -uo pipefail
+# shellcheck source=/dev/null
+source "$(dirname "$0")/../support/x_session.sh"
 
 fail() {
     echo "real_window_test: $*" >&2
@@ -19,15 +21,6 @@ reader=$QRX09_BUILD_DIR/qrx09
 
 work=$(mktemp -d)
 xvfb_pid="" reader_pid=""
-# The reader goes before its X server, so it never outlives the test.
-stop() {
-    kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 50); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -9 "$1" 2>/dev/null
-}
 cleanup() {
     [ -n "$reader_pid" ] && stop "$reader_pid"
     [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
@@ -67,13 +60,7 @@ for i in "${!steps[@]}"; do
 done
 
 # A small screen makes 1x the largest fit, so the window shows the screen pixel for pixel.
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 5>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb "$work" 800x600x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
 (cd "$work/window" && unset WAYLAND_DISPLAY && SDL_VIDEODRIVER=x11 \
     ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
