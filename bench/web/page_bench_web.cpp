@@ -32,9 +32,6 @@ void host_wait_for_input(uint32_t) {
 uint64_t host_now_ms() {
     return static_cast<uint64_t>(emscripten_get_now());
 }
-bool host_has_mouse() {
-    return false;
-}
 uint8_t host_text_mode_key() {
     throw close_requested{};
 }
@@ -51,6 +48,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE double bench_page(int picture, int rounds) {
     std::vector<uint8_t> text(page.begin(), page.end());
     text.push_back(0);
     machine_reset();
+    machine_set_mouse_installed(false);
     set_mode_640x480();
     set_ui_palette();
     mouse_present = 0;

@@ -30,8 +30,6 @@ void host_close_screen();
 void host_wait_for_input(uint32_t ms);
 // A clock in milliseconds; pauses run on it.
 uint64_t host_now_ms();
-// Whether a mouse driver answers its reset.
-bool host_has_mouse();
 // In text mode: waits for one key typed at the console and returns its byte (an extended key's
 // bytes may come one a call). Throws close_requested when no more input can come.
 uint8_t host_text_mode_key();

@@ -46,6 +46,8 @@ inline bool machine_take_changed() {
     return was;
 }
 void machine_push_event(const input_event& event);
+// Whether a mouse driver is installed: so after a reset; a host without a mouse says otherwise.
+void machine_set_mouse_installed(bool installed);
 // A key's bytes into the keyboard buffer at once, behind everything queued before.
 void machine_push_key(uint8_t byte);
 

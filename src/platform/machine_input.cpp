@@ -25,6 +25,7 @@ struct input_state {
     std::deque<uint8_t> keys;
     std::deque<input_event> queue;
     mouse_driver mouse;
+    bool mouse_installed = true;
 };
 
 input_state input;
@@ -60,7 +61,7 @@ void apply(const input_event& e) {
 }
 
 bool held_back(bool past_press) {
-    return input.mouse.press_unsampled && !past_press && host_has_mouse();
+    return input.mouse.press_unsampled && !past_press && input.mouse_installed;
 }
 
 void take_events(bool past_press = false) {
@@ -83,6 +84,10 @@ void machine_reset() {
 
 void machine_push_event(const input_event& event) {
     input.queue.push_back(event);
+}
+
+void machine_set_mouse_installed(bool installed) {
+    input.mouse_installed = installed;
 }
 
 void machine_push_key(uint8_t byte) {
@@ -111,7 +116,7 @@ uint8_t key_read() {
 // A DOS driver's reset centres the pointer, opens the range to the whole screen and forgets
 // the releases it counted; a button the user holds stays held.
 int16_t mouse_reset(int16_t* buttons) {
-    bool present = host_has_mouse();
+    bool present = input.mouse_installed;
     if (buttons) *buttons = present ? 2 : 0;
     if (!present) return 0;
     auto& m = input.mouse;

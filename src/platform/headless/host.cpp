@@ -10,7 +10,6 @@ namespace {
 
 struct host_state {
     int16_t adapter = 16;
-    bool mouse_installed = true;
     int mode_switches = 0;
     uint64_t clock_ms = 0;
     int16_t pointer_x = screen_width / 2, pointer_y = screen_height / 2; // the last move's
@@ -80,7 +79,7 @@ void set_adapter(int16_t code) {
     host().adapter = code;
 }
 void set_mouse_installed(bool installed) {
-    host().mouse_installed = installed;
+    machine_set_mouse_installed(installed);
 }
 int mode_switches() {
     return host().mode_switches;
@@ -128,10 +127,6 @@ void host_wait_for_input(uint32_t ms) {
 
 uint64_t host_now_ms() {
     return host().clock_ms;
-}
-
-bool host_has_mouse() {
-    return host().mouse_installed;
 }
 
 uint8_t host_text_mode_key() {

@@ -109,10 +109,6 @@ uint64_t host_now_ms() {
     return sdl_backend::now_ms();
 }
 
-bool host_has_mouse() {
-    return true;
-}
-
 uint8_t host_text_mode_key() {
     for (;;) {
         sdl_backend::pump_events();

@@ -130,9 +130,8 @@ void handle(const SDL_Event& e) {
             push_event(b);
         }
         break;
-    default:
-        break;
     }
+    // Any other event is nothing to the reader.
 }
 
 namespace {

@@ -162,10 +162,6 @@ uint64_t host_now_ms() {
     return static_cast<uint64_t>(emscripten_get_now());
 }
 
-bool host_has_mouse() {
-    return true;
-}
-
 uint8_t host_text_mode_key() {
     reading_text_key = true;
     while (text_keys.empty()) {
