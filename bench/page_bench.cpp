@@ -14,6 +14,7 @@
 #include "screen/font_8x16.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
+#include "view_page.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,36 +79,22 @@ bool ready(benchmark::State& state) {
         state.SkipWithError("the sample issue is missing");
         return false;
     }
-    headless::reset_machine();
-    headless::set_mouse_installed(false);
-    set_mode_640x480();
-    set_ui_palette();
-    mouse_present = 0;
+    fresh_page_screen();
     return true;
 }
 
-void view_page(benchmark::State& state, const std::string& page) {
-    std::vector<uint8_t> text(page.begin(), page.end());
-    text.push_back(0);
-    for (auto _ : state) {
-        headless::load_script({});
-        try {
-            view_article(text.data(), static_cast<uint16_t>(text.size() - 1), 15, 40);
-        } catch (const close_requested&) {
-            // The page is drawn; the viewer's first wait for input ends the call.
-        }
-        benchmark::DoNotOptimize(headless::frame());
-    }
+void view_labelled(benchmark::State& state, const std::string& page) {
+    view_page(state, page);
     state.SetLabel(std::to_string(page.size()) + " bytes");
 }
 
 void BM_page_with_picture(benchmark::State& state) {
-    if (ready(state)) view_page(state, page_with_picture(static_cast<int>(state.range(0))));
+    if (ready(state)) view_labelled(state, page_with_picture(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_page_with_picture)->Arg(8)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void BM_text_page(benchmark::State& state) {
-    if (ready(state)) view_page(state, densest_text_page());
+    if (ready(state)) view_labelled(state, densest_text_page());
 }
 BENCHMARK(BM_text_page)->Unit(benchmark::kMicrosecond);
 

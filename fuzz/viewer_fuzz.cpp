@@ -8,21 +8,12 @@
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
 
+#include "support/saved_form.h"
+
 #include <fstream>
 #include <iterator>
 
 namespace {
-
-// What saving the text writes: the last byte left out, CR as CR LF, LF dropped.
-std::string saved_form(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '\n') continue;
-        out += text[i];
-        if (text[i] == '\r') out += '\n';
-    }
-    return out;
-}
 
 std::string contents(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -3,6 +3,7 @@
 // missing-file lines, or the frame and every text as far as the file holds them. Every run ends;
 // the test runner's timeout bounds it.
 #include "support/sample_issue.h"
+#include "support/saved_form.h"
 
 #include <gtest/gtest.h>
 
@@ -35,17 +36,6 @@ std::string tour() {
     script += keys("Enter");
     for (int t = 0; t < 7; ++t) script += (t > 0 ? keys("Down") : "") + walk;
     return script + keys("Esc Esc");
-}
-
-// What saving a text writes: the last byte left out, CR as CR LF, LF dropped.
-std::string saved_form(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '\n') continue;
-        out += text[i];
-        if (text[i] == '\r') out += '\n';
-    }
-    return out;
 }
 
 // A text as a file holds it: what lies beyond the file's end reads as zero bytes.

@@ -5,6 +5,7 @@
 #include "content/menu_tables.h"
 #include "driver/reader.h"
 #include "support/files.h"
+#include "support/saved_form.h"
 #include "support/screen_checks.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +37,7 @@ struct issue_text {
         for (size_t at; (at = bytes.find('\xEF', start)) != std::string::npos; start = at + 1)
             pages.push_back(drawn.substr(start, at - start));
         pages.push_back(start < drawn.size() ? drawn.substr(start) : "");
-        for (char c : drawn) {
-            if (c == '\n') continue;
-            saved += c;
-            if (c == '\r') saved += '\n';
-        }
+        saved = saved_form(bytes);
     }
 };
 
