@@ -2,7 +2,7 @@
 // counter: the sample's page with its largest picture, and its densest page of text beside a
 // bare 8x16 glyph blitter drawing the same cells (the limit). Run with --benchmark_repetitions
 // and random interleaving; bench/ratios.py gives the medians' ratios.
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 #include "content/content_file.h"
 #include "content/menu_tables.h"
 #include "navigation/article_viewer.h"

@@ -1,6 +1,6 @@
 // A menu on an arbitrary table of titles with fuzzed keys and clicks: it returns a row of the
 // table that can be chosen, or -1, and never reads past the table's end marker.
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 #include "driver/startup.h"
 #include "fuzz_support.h"
 #include "navigation/menu.h"

@@ -1,7 +1,7 @@
 // The article viewer: a text page by page, drawn while its colours are black and then shown.
 #include "navigation/article_viewer.h"
 
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 #include "content/content_file.h"
 #include "content/picture_decoder.h"
 #include "navigation/click_zones.h"

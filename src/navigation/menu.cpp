@@ -1,7 +1,7 @@
 // The paged menu: one column of titles in the work area, a marked row, keys and clicks.
 #include "navigation/menu.h"
 
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 #include "navigation/click_zones.h"
 #include "navigation/page_counter.h"
 #include "platform/process.h"

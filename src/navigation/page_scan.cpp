@@ -1,6 +1,6 @@
 #include "navigation/page_scan.h"
 
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 
 #include <algorithm>
 

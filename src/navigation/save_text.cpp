@@ -2,7 +2,7 @@
 // left out. A save never touches a file that is there already and leaves nothing half written.
 #include "navigation/save_text.h"
 
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 #include "navigation/decimal_digits.h"
 #include "platform/notices.h"
 #include "platform/run_state.h"

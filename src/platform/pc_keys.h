@@ -2,7 +2,7 @@
 // scancodes, the browser's KeyboardEvent.code through the page's table): the PC scan codes of the
 // extended keys, and typed text as bytes of the code page.
 #pragma once
-#include "content/code_page.h"
+#include "platform/code_page.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "screen/help_page.h"
 
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 #include "screen/input_poller.h"
 #include "screen/palette.h"
 #include "screen/text_renderer.h"

@@ -1,6 +1,6 @@
 // The key help as the help page shows it: 21 lines of 75 cells, each ended by a line feed,
 // then a zero byte and a space. Labels are wrapped in highlight on/off.
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 #include "screen/help_page.h"
 
 #include <array>

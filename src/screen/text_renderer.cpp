@@ -1,6 +1,6 @@
 #include "screen/text_renderer.h"
 
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 #include "screen/font_8x16.h"
 #include "screen/graphics_kit.h"
 

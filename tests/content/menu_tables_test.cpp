@@ -1,4 +1,4 @@
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 #include "content/content_file.h"
 #include "content/menu_tables.h"
 

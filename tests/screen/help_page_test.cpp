@@ -1,4 +1,4 @@
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 #include "driver/startup.h"
 #include "platform/headless/headless.h"
 #include "platform/mouse.h"

@@ -1,4 +1,4 @@
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 #include "platform/headless/headless.h"
 #include "screen/font_8x16.h"
 #include "screen/graphics_kit.h"

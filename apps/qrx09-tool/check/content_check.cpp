@@ -1,7 +1,7 @@
 #include "check/content_check.h"
 
 #include "check/text_layout.h"
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 #include "content/content_file.h"
 #include "content/menu_tables.h"
 

@@ -1,6 +1,6 @@
 #include "check/text_layout.h"
 
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 #include "content/content_file.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "export/page_markup.h"
 
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 
 #include <algorithm>
 #include <cstdio>

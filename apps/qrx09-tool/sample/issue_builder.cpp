@@ -1,6 +1,6 @@
 #include "sample/issue_builder.h"
 
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 #include "content/content_file.h"
 #include "sample/frame_picture.h"
 #include "sample/pcx_encoder.h"

@@ -1,6 +1,6 @@
 #include "sample/text_source.h"
 
-#include "content/code_page.h"
+#include "content/markup_bytes.h"
 
 #include <cstdint>
 

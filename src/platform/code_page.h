@@ -1,20 +1,9 @@
-// The code page: code page 437 with nine positions changed for Hungarian, and the
-// byte values that texts and titles use as markup.
+// The code page: code page 437 with nine positions changed for Hungarian, each byte
+// and its Unicode character, and the program's one UTF-8 encoder and decoder.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-constexpr uint8_t byte_tab = 0x09;
-constexpr uint8_t byte_line_feed = 0x0A;
-constexpr uint8_t byte_carriage_return = 0x0D;
-constexpr uint8_t byte_end_of_file = 0x1A;
-constexpr uint8_t byte_hidden_marker = 0xEE;
-constexpr uint8_t byte_page_break = 0xEF;
-constexpr uint8_t byte_end_of_list = 0xEF;
-constexpr uint8_t byte_highlight_on = 0xF4;
-constexpr uint8_t byte_highlight_off = 0xF5;
-constexpr uint8_t byte_picture_reference = 0xF9;
 
 // The character a byte shows (0x01..0x1F and 0x7F as their code page 437 symbols).
 char32_t code_page_to_unicode(uint8_t byte);
