@@ -2,9 +2,12 @@
 # The reader as a desktop program, in a real window under Xvfb at 1920x1080 with a window
 # manager (openbox): the icon, whole-multiple scaling in the window, full screen and after
 # resizes, Alt+F11's 4:3 fill, screenshots into the pictures folder against the headless shot,
-# the title after a save and a failed save, focus changes that must not end the reader, a
-# signal that ends it as a signal (no farewell), and the message box for a missing content file
-# when standard error is no terminal.
+# the title after a save and a failed save and after Alt+F11, focus changes that must not end the
+# reader, a signal that ends it as a signal (no farewell), and the message box for a missing
+# content file when standard error is no terminal. Then the start from the desktop (no terminal,
+# no DIR, the home folder holding no content file): the choice of an issue, a content file
+# chosen in a stand-in file chooser, the folder read last read at once on the next start, and a
+# close request while the choice is shown.
 set -uo pipefail
 # shellcheck source=/dev/null
 source "$(dirname "$0")/../support/x_session.sh"
@@ -43,6 +46,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 # A UTF-8 locale, as a desktop session has: the titles carry a dash and folder names.
 export LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY
+# Files are written with the mode a user normally has.
+umask 022
 
 # The main menu with the pointer in the middle, as the headless runner shows it.
 printf 'move 320 240\nshot %s/menu.png\n' "$work" >"$work/script.txt"
@@ -141,6 +146,7 @@ shots=$(ls "$home/Pics" | grep -cE '^qrx09-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.png$')
 [ "$shots" = 2 ] || fail "two screenshots expected in ~/Pics: $(ls "$home/Pics")"
 for shot in "$home/Pics"/*.png; do
     [ "$(identify -format %wx%h "$shot")" = 640x480 ] || fail "$shot is not 640x480"
+    [ "$(stat -c %a "$shot")" = 644 ] || fail "$shot has the mode $(stat -c %a "$shot"), not 644"
     differing=$(compare -metric AE "$shot" "$work/menu.png" null: 2>&1)
     [ "$differing" = 0 ] || { keep_work=1; cp "$shot" "$work/"; fail "$shot differs from the headless shot in $differing pixels"; }
 done
@@ -156,6 +162,7 @@ for bar in 320x1080+0+0 320x1080+1600+0 1280x60+320+0 1280x60+320+1020; do
     [ "$(brightest $bar)" = 0 ] || fail "the bar $bar is not black"
 done
 xdotool key alt+F11
+title_is '^Valtorin #09 — scaling that fills 4:3$' || fail "Alt+F11 does not say the fill: $(title)"
 for _ in $(seq 100); do
     import -window root "$work/grab.png" 2>/dev/null
     [ "$(brightest 240x1080+0+0)" = 0 ] && [ "$(brightest 1x1080+240+0)" != 0 ] && break
@@ -165,6 +172,8 @@ done
     [ "$(brightest 1x1080+240+0)" != 0 ] && [ "$(brightest 1x1080+1679+0)" != 0 ] ||
     fail "Alt+F11 does not fill 1440x1080 at 240,0"
 xdotool key alt+F11
+title_is '^Valtorin #09 — sharp scaling by whole multiples$' ||
+    fail "Alt+F11 again does not say the sharp scaling: $(title)"
 shows root 1280x960+320+60 "$work/menu2x.rgb" || fail "Alt+F11 again does not give 2x back"
 xdotool key alt+Return
 for _ in $(seq 100); do [ "$(size_of "$window")" != 1920x1080 ] && break; sleep 0.1; done
@@ -229,9 +238,10 @@ status=$?
 [ $status = 0 ] || fail "after SIGTERM the reader ended with $status"
 grep -q "Good bye!" "$work/signal_stdout" || fail "SIGTERM brought no farewell"
 
-# No content file and no terminal: the English lines on stderr, and a message box.
+# A folder given without a content file, and no terminal: the English lines on stderr, and a
+# message box.
 mkdir "$work/empty"
-start_reader "$work/empty" "$work/empty_stdout" "$work/empty_stderr"
+start_reader "$work/empty" "$work/empty_stdout" "$work/empty_stderr" "$work/empty"
 find_window 'Valtorin #09: no content file' || fail "no message box: $(cat "$work/empty_stderr")"
 grep -q "is not in $work/empty" "$work/empty_stderr" || fail "no English line: $(cat "$work/empty_stderr")"
 xdotool windowactivate --sync "$window" key Return
@@ -240,4 +250,49 @@ wait "$reader_pid"
 status=$?
 [ $status = 0 ] || fail "after the message box the reader ended with $status"
 
-echo "desktop_window_test: icon, scaling, screenshots, title notes, focus, signal and message box as they should be"
+# Started as the desktop starts it: in the home folder, which holds no content file, with no
+# terminal and nothing remembered. The first button of the choice opens the file chooser: a
+# stand-in zenity of this test's own answers with a content file elsewhere.
+mkdir -p "$work/bin" "$work/chosen" "$work/desktop-config"
+cp "$QRX09_SAMPLE_DIR/qrx#09.exe" "$work/chosen/QRX#09.EXE"
+cat >"$work/bin/zenity" <<ZENITY
+#!/bin/sh
+printf '%s\n' "\$*" >>"$work/zenity.log"
+echo "$work/chosen/QRX#09.EXE"
+ZENITY
+chmod +x "$work/bin/zenity"
+export PATH=$work/bin:$PATH XDG_CONFIG_HOME=$work/desktop-config
+start_reader "$home" "$work/desktop_stdout" "$work/desktop_stderr"
+find_window 'Valtorin #09: which issue?' || fail "no choice from the desktop: $(cat "$work/desktop_stderr")"
+xdotool windowactivate --sync "$window" key Return
+find_window 'Valtorin #09' || fail "the chosen issue is not read: $(cat "$work/desktop_stderr")"
+grep -q -- "--file-selection" "$work/zenity.log" || fail "the chooser was not asked: $(cat "$work/zenity.log")"
+[ "$(cat "$work/desktop-config/qrx09/last-folder")" = "$work/chosen" ] ||
+    fail "the folder read is not remembered: $(cat "$work/desktop-config/qrx09/last-folder")"
+kill -TERM "$reader_pid"
+wait "$reader_pid"
+status=$?
+[ $status = 0 ] || fail "the chosen issue's reader ended with $status"
+
+# The next start from the desktop reads the folder read last, asking nothing.
+rm -f "$work/zenity.log"
+start_reader "$home" "$work/desktop_stdout" "$work/desktop_stderr"
+find_window 'Valtorin #09' || fail "the remembered folder is not read: $(cat "$work/desktop_stderr")"
+[ ! -e "$work/zenity.log" ] || fail "the chooser was asked again"
+stop "$reader_pid"
+
+# A close request while the choice is shown (a box without a timeout) ends the program: the time
+# from the signal to the end is measured, not judged.
+rm -rf "$work/desktop-config"
+start_reader "$home" "$work/desktop_stdout" "$work/desktop_stderr"
+find_window 'Valtorin #09: which issue?' || fail "no choice the second time: $(cat "$work/desktop_stderr")"
+sleep 0.5
+sent=$(date +%s%N)
+kill -TERM "$reader_pid"
+wait "$reader_pid"
+status=$?
+ended=$(date +%s%N)
+[ $status = 0 ] || fail "a close request during the choice ended the reader with $status"
+echo "desktop_window_test: SIGTERM during a message box ended the reader after $(((ended - sent) / 1000000)) ms"
+
+echo "desktop_window_test: icon, scaling, screenshots, title notes, focus, signal, message boxes and the start from the desktop as they should be"
