@@ -36,7 +36,7 @@ command_line parse_command_line(int argc, const char* const* argv) {
 }
 
 void print_usage(std::FILE* out) {
-    std::fputs("usage: qrx09 [--help] [--version] [DIR]\n", out);
+    std::fputs("usage: qrx09 [--help] [--version] [DIR | FILE]\n", out);
 }
 
 void print_help(std::FILE* out) {
@@ -44,7 +44,10 @@ void print_help(std::FILE* out) {
     std::fputs(
         "\n"
         "Reads the disk magazine issue Valtorin #09 (1996) in a window, from its content file\n"
-        "qrx#09.exe (any letter case) in DIR, or in the current folder without DIR.\n"
+        "qrx#09.exe (any letter case) in DIR, in FILE's folder, or in the current folder.\n"
+        "Started from the desktop (no terminal) with neither, it reads the folder read last,\n"
+        "or asks: a content file to open, the sample issue, or quitting. A content file\n"
+        "dropped onto the window is read at once.\n"
         "\n"
         "  -h, --help     this help\n"
         "  -V, --version  the version number\n"
@@ -68,8 +71,8 @@ void print_help(std::FILE* out) {
         "home folder. For a few seconds the window's title says where each went, or why not.\n"
         "\n"
         "Exit status: 0 when the reader ends (its own keys, closing the window, or no content\n"
-        "file), 1 when no window can be opened, 2 for a wrong command line or a DIR that\n"
-        "cannot be entered.\n"
+        "file), 1 when no window can be opened (no display), 2 for a wrong command line or a\n"
+        "DIR that cannot be entered.\n"
         "\n"
         "The sample issue: `qrx09-tool sample DIR` writes one into DIR; `qrx09-tool check FILE`\n"
         "says what is wrong with a content file.\n",

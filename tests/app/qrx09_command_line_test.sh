@@ -17,12 +17,12 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 version=$(sed -n 's/^project(qrx09 VERSION \([0-9.]*\).*/\1/p' "$QRX09_SOURCE_DIR/CMakeLists.txt")
 [ -n "$version" ] || fail "no version in CMakeLists.txt"
 mkdir "$work/empty" "$work/small"
-touch "$work/empty/notes.txt"
+touch "$work/empty/notes.txt" "$work/no-keys.script"
 head -c 1000 "$QRX09_SAMPLE_DIR/qrx#09.exe" >"$work/small/QRX#09.EXE"
 
 # name | arguments | status | stdout must hold | stderr must hold ("-" for empty, "*" for any)
 cases=(
-    "help|--help|0|usage: qrx09 [--help] [--version] [DIR]|-"
+    "help|--help|0|usage: qrx09 [--help] [--version] [DIR|-"
     "help keys|-h|0|F10                            end the reader|-"
     "help window keys|--help|0|Ctrl+F5, Print Screen          a screenshot|-"
     "version|--version|0|qrx09 $version|-"
@@ -33,6 +33,7 @@ cases=(
     "missing folder|$work/none|2|-|cannot read the issue in $work/none"
     "folder without content file|$work/empty|0|Vagy nincs meg a QRX#09.EXE|is not in $work/empty"
     "sample hint|$work/empty|0|*|\`qrx09-tool sample DIR\`"
+    "tool without adapter|TOOL play $work/no-keys.script --adapter 0|0|unable to identify video card|-"
     "a file means its folder|$work/empty/notes.txt|0|Vagy nincs meg a QRX#09.EXE|is not in $work/empty"
 )
 for entry in "${cases[@]}"; do
