@@ -281,6 +281,28 @@ find_window 'Valtorin #09' || fail "the remembered folder is not read: $(cat "$w
 [ ! -e "$work/zenity.log" ] || fail "the chooser was asked again"
 stop "$reader_pid"
 
+# Installed (the reader in bin/, the sample in share/qrx09/sample/), the choice offers the
+# sample: its middle button (Open, Sample, Quit, of equal widths) copies it to the user's data
+# folder and reads it there.
+mkdir -p "$work/usr/bin" "$work/usr/share/qrx09/sample" "$work/desktop-data"
+cp "$reader" "$work/usr/bin/qrx09"
+cp "$QRX09_SAMPLE_DIR/qrx#09.exe" "$work/usr/share/qrx09/sample/"
+rm -rf "$work/desktop-config"
+built_reader=$reader
+reader=$work/usr/bin/qrx09
+export XDG_DATA_HOME=$work/desktop-data
+start_reader "$home" "$work/desktop_stdout" "$work/desktop_stderr"
+find_window 'Valtorin #09: which issue?' || fail "no choice when installed: $(cat "$work/desktop_stderr")"
+read -r box_w box_h < <(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+xdotool mousemove --window "$window" $((box_w / 2)) $((box_h - 40)) click 1
+find_window 'Valtorin #09' || fail "the sample is not read: $(cat "$work/desktop_stderr")"
+cmp -s "$QRX09_SAMPLE_DIR/qrx#09.exe" "$work/desktop-data/qrx09/sample/qrx#09.exe" ||
+    fail "the sample is not copied to the user's data folder: $(ls -R "$work/desktop-data")"
+[ "$(cat "$work/desktop-config/qrx09/last-folder")" = "$work/desktop-data/qrx09/sample" ] ||
+    fail "the sample's folder is not remembered"
+stop "$reader_pid"
+reader=$built_reader
+
 # A close request while the choice is shown (a box without a timeout) ends the program: the time
 # from the signal to the end is measured, not judged.
 rm -rf "$work/desktop-config"
