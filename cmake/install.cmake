@@ -66,6 +66,12 @@ install(FILES ${QRX09_DATA}/${QRX09_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QRX09_GENERATED}/${QRX09_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(catalogue ${QRX09_CATALOGUES})
+  get_filename_component(folder ${catalogue} DIRECTORY)
+  get_filename_component(folder ${folder} DIRECTORY)
+  get_filename_component(language ${folder} NAME)
+  install(FILES ${catalogue} DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
+endforeach()
 install(FILES ${QRX09_DATA}/copyright ${QRX09_GENERATED}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -5,6 +5,7 @@
 #include "driver/reader.h"
 #include "ending_at_once.h"
 #include "file_chooser.h"
+#include "messages.h"
 #include "owl_icon.h"
 #include "platform/machine.h"
 #include "platform/sdl/desktop.h"
@@ -13,10 +14,10 @@
 
 #include <cerrno>
 #include <climits>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <libintl.h>
 #include <unistd.h>
 
 namespace {
@@ -44,14 +45,15 @@ std::string without_name(const std::string& lines) {
 
 bool enter(const std::string& folder) {
     if (chdir(folder.c_str()) == 0) return true;
-    std::fprintf(stderr, "qrx09: cannot read the issue in %s: %s\n", folder.c_str(),
-                 std::strerror(errno));
+    std::fprintf(
+        stderr, "qrx09: %s\n",
+        fill(gettext("cannot read the issue in %s: %s"), {folder, std::strerror(errno)}).c_str());
     return false;
 }
 
 void tell(const std::string& title, const std::string& text) {
     ending_at_once close_request_ends;
-    sdl_backend::ask_in_message_box(title, text, {"OK"});
+    sdl_backend::ask_in_message_box(title, text, {gettext("OK")});
 }
 
 // Started from the desktop with no issue to read: the user chooses a content file, the
@@ -59,14 +61,17 @@ void tell(const std::string& title, const std::string& text) {
 // as from a terminal, with its missing-file lines).
 bool choose_issue() {
     std::string installed = installed_sample_folder(own_program_path());
-    std::vector<std::string> buttons{"Open a content file"};
-    if (!installed.empty()) buttons.push_back("Read the sample issue");
-    buttons.push_back("Quit");
-    const std::string title = "Valtorin #09: which issue?";
+    std::vector<std::string> buttons{gettext("Open a content file")};
+    if (!installed.empty()) buttons.push_back(gettext("Read the sample issue"));
+    buttons.push_back(gettext("Quit"));
+    const int quit = static_cast<int>(buttons.size()) - 1;
+    const std::string title = gettext("Valtorin #09: which issue?");
     std::string text =
-        std::string("There is no content file ") + content_file_name + " in " + current_folder() +
-        ".\nOpen your copy of the issue" +
-        (installed.empty() ? "" : ", or read the sample issue that came with qrx09") + ".";
+        fill(gettext("There is no content file %s in %s."), {content_file_name, current_folder()}) +
+        "\n" +
+        (installed.empty() ? gettext("Open your copy of the issue.")
+                           : gettext("Open your copy of the issue, or read the sample issue that "
+                                     "came with qrx09."));
     for (;;) {
         int pressed;
         {
@@ -74,22 +79,23 @@ bool choose_issue() {
             pressed = sdl_backend::ask_in_message_box(title, text, buttons);
         }
         if (pressed < 0) return true;
-        if (buttons[static_cast<size_t>(pressed)] == "Quit") return false;
+        if (pressed == quit) return false;
         if (pressed == 0) {
-            chooser_answer answer =
-                choose_content_file("Valtorin #09: the issue's content file", current_folder());
+            chooser_answer answer = choose_content_file(
+                gettext("Valtorin #09: the issue's content file"), current_folder());
             if (answer.kind == chooser_answer::no_chooser) {
-                tell("Valtorin #09: no file chooser",
-                     "No file chooser was found (zenity or kdialog). Install one, or start "
-                     "qrx09 from a terminal with the folder that holds " +
-                         std::string(content_file_name) + ": qrx09 DIR");
+                tell(gettext("Valtorin #09: no file chooser"),
+                     fill(gettext("No file chooser was found (zenity or kdialog). Install one, "
+                                  "or start qrx09 from a terminal with the folder that holds "
+                                  "%s: qrx09 DIR"),
+                          {content_file_name}));
                 continue;
             }
             if (answer.kind != chooser_answer::chosen) continue;
             if (!names_content_file(answer.path)) {
-                tell("Valtorin #09: not a content file",
-                     answer.path + " is not the issue's content file " + content_file_name +
-                         " (in any letter case).");
+                tell(gettext("Valtorin #09: not a content file"),
+                     fill(gettext("%s is not the issue's content file %s (in any letter case)."),
+                          {answer.path, content_file_name}));
                 continue;
             }
             if (enter(folder_of_argument(answer.path))) return true;
@@ -98,16 +104,16 @@ bool choose_issue() {
         std::string error;
         std::string sample = user_sample_folder(installed, &error);
         if (!sample.empty() && enter(sample)) return true;
-        if (!error.empty()) tell("Valtorin #09: no sample issue", error + ".");
+        if (!error.empty()) tell(gettext("Valtorin #09: no sample issue"), error + ".");
     }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // The character set of the user's locale lets the window's title carry more than ASCII (a
-    // dash, a folder named in any language). The reader's own text does not depend on it.
-    std::setlocale(LC_CTYPE, "");
+    // The user's language for the program's own messages; its character set lets the window's
+    // title carry more than ASCII (a dash, a folder named in any language).
+    use_the_users_language(own_program_path());
     command_line options = parse_command_line(argc, argv);
     switch (options.action) {
     case command_line::show_help:
@@ -119,7 +125,7 @@ int main(int argc, char** argv) {
     case command_line::usage_error:
         std::fprintf(stderr, "qrx09: %s\n", options.error.c_str());
         print_usage(stderr);
-        std::fputs("Try 'qrx09 --help' for more.\n", stderr);
+        std::fputs(gettext("Try 'qrx09 --help' for more.\n"), stderr);
         return 2;
     case command_line::read_issue:
         break;
@@ -129,10 +135,11 @@ int main(int argc, char** argv) {
 
     std::string why;
     if (!sdl_backend::open_display(&why)) {
-        std::fprintf(stderr,
-                     "qrx09: no display: %s; the reader needs a graphical session (X11 or "
-                     "Wayland)\n",
-                     why.c_str());
+        std::fprintf(stderr, "qrx09: %s\n",
+                     fill(gettext("no display: %s; the reader needs a graphical session (X11 or "
+                                  "Wayland)"),
+                          {why})
+                         .c_str());
         return 1;
     }
 
@@ -179,7 +186,7 @@ int main(int argc, char** argv) {
                 current_folder(), installed_sample_folder(own_program_path()));
             std::fputs(message.c_str(), stderr);
             ending_at_once close_request_ends;
-            sdl_backend::show_message_without_terminal("Valtorin #09: no content file",
+            sdl_backend::show_message_without_terminal(gettext("Valtorin #09: no content file"),
                                                        without_name(message));
         }
         break;

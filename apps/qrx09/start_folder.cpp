@@ -1,12 +1,14 @@
 #include "start_folder.h"
 
 #include "content/content_file.h"
+#include "messages.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <libintl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,12 +130,13 @@ std::string user_sample_folder(const std::string& installed, std::string* error)
     std::string folder = xdg_folder("XDG_DATA_HOME", ".local/share") + "/qrx09/sample";
     if (holds_content_file(folder)) return folder;
     if (installed.empty() || !is_folder(installed)) {
-        *error = "no sample issue is installed";
+        *error = gettext("no sample issue is installed");
         return "";
     }
     if (!make_folders(folder) ||
         !copy_file(installed + "/" + content_file_name, folder + "/" + content_file_name)) {
-        *error = "cannot copy the sample issue to " + folder + ": " + std::strerror(errno);
+        *error =
+            fill(gettext("cannot copy the sample issue to %s: %s"), {folder, std::strerror(errno)});
         return "";
     }
     return folder;

@@ -39,7 +39,8 @@ cmp -s "$work/deb_files" "$work/install_files" ||
 
 expected=(bin/qrx09 bin/qrx09-tool "share/qrx09/sample/qrx#09.exe"
     share/applications/io.github.qrx09.qrx09.desktop share/metainfo/io.github.qrx09.qrx09.metainfo.xml
-    share/man/man1/qrx09.1.gz share/man/man1/qrx09-tool.1.gz share/doc/qrx09/copyright)
+    share/man/man1/qrx09.1.gz share/man/man1/qrx09-tool.1.gz share/doc/qrx09/copyright
+    share/locale/hu/LC_MESSAGES/qrx09.mo)
 for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/qrx09.png"); done
 for f in "${expected[@]}"; do [ -f "$usr/$f" ] || fail "the package lacks $f"; done
 for size in 16 32 48 64 128 256; do
@@ -87,6 +88,14 @@ mkdir "$work/empty"
 grep -qF "\`qrx09 $(realpath "$usr/share/qrx09/sample")\`" "$work/v.txt" ||
     fail "the installed reader does not offer the installed sample: $(cat "$work/v.txt")"
 "$usr/bin/qrx09" --version | grep -qx "qrx09 [0-9.]*" || fail "installed qrx09 --version"
+# The installed reader finds its installed messages.
+mkdir "$work/locales"
+if localedef -i hu_HU -f UTF-8 "$work/locales/hu_HU.UTF-8" >/dev/null 2>&1 || [ -d "$work/locales/hu_HU.UTF-8" ]; then
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LOCPATH="$work/locales" LANG=hu_HU.UTF-8 "$usr/bin/qrx09" --help |
+        grep -q '^használat: qrx09' || fail "the installed qrx09 --help is not Hungarian under a Hungarian locale"
+else
+    fail "localedef cannot make hu_HU.UTF-8"
+fi
 
 # Uninstalling the last install (into a prefix of its own, where a file of the user's stays).
 {

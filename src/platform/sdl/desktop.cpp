@@ -3,6 +3,7 @@
 #include "platform/sdl/window.h"
 
 #include <cstring>
+#include <libintl.h>
 #include <unistd.h>
 #include <utility>
 
@@ -61,7 +62,10 @@ void file_dropped(const char* path) {
     if (!path || !dropped_file_wanted) return;
     if (!dropped_file_wanted(path)) {
         const char* slash = std::strrchr(path, '/');
-        show_note(std::string(slash ? slash + 1 : path) + " is no content file of the issue");
+        std::string note = gettext("%s is no content file of the issue");
+        if (size_t at = note.find("%s"); at != std::string::npos)
+            note.replace(at, 2, slash ? slash + 1 : path);
+        show_note(note);
         return;
     }
     dropped_file = path;

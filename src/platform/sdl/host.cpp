@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <libintl.h>
 #include <unistd.h>
 
 using sdl_backend::state;
@@ -51,7 +52,7 @@ bool sdl_backend::open_display(std::string* why) {
     if (!up) {
         *why = SDL_GetError();
     } else if (shows_nothing(SDL_GetCurrentVideoDriver())) {
-        *why = "none found (is DISPLAY or WAYLAND_DISPLAY set?)";
+        *why = gettext("none found (is DISPLAY or WAYLAND_DISPLAY set?)");
         up = false;
     } else if (SDL_GetNumVideoDisplays() < 1) {
         *why = SDL_GetError();
@@ -63,7 +64,7 @@ bool sdl_backend::open_display(std::string* why) {
         close(saved_stderr);
     }
     if (!up) {
-        if (why->empty()) *why = "SDL gives no reason";
+        if (why->empty()) *why = gettext("SDL gives no reason");
         return false;
     }
     s.video_up = true;

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <libintl.h>
 
 namespace sdl_backend {
 
@@ -51,8 +52,8 @@ void toggle_scaling() {
     auto& s = state();
     s.view_scaling = s.view_scaling == scaling::whole ? scaling::fill : scaling::whole;
     s.dirty = true;
-    show_note(s.view_scaling == scaling::whole ? "sharp scaling by whole multiples"
-                                               : "scaling that fills 4:3");
+    show_note(s.view_scaling == scaling::whole ? gettext("sharp scaling by whole multiples")
+                                               : gettext("scaling that fills 4:3"));
 }
 
 void key_down(const SDL_KeyboardEvent& e) {
