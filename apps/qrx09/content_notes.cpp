@@ -2,6 +2,7 @@
 
 #include "content/content_file.h"
 #include "messages.h"
+#include "start_folder.h"
 
 #include <cerrno>
 #include <climits>
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <libintl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,8 +45,7 @@ content_file_status look_for_content_file() {
     DIR* dir = opendir(".");
     if (!dir) return status;
     while (dirent* entry = readdir(dir)) {
-        if (strcasecmp(entry->d_name, content_file_name) == 0 &&
-            regular_file(entry->d_name, &status.size)) {
+        if (names_content_file(entry->d_name) && regular_file(entry->d_name, &status.size)) {
             status.found = true;
             status.name = entry->d_name;
             note_open_error(&status);

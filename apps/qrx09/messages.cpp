@@ -1,17 +1,9 @@
 #include "messages.h"
 
+#include "start_folder.h"
+
 #include <clocale>
 #include <libintl.h>
-#include <sys/stat.h>
-
-namespace {
-
-bool is_folder(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-} // namespace
 
 void use_the_users_language(const std::string& program_path) {
     // Only what the messages need: the character set and the language. The reader's own

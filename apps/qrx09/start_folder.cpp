@@ -15,11 +15,6 @@
 
 namespace {
 
-bool is_folder(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // $VARIABLE when it holds an absolute path, else $HOME/fallback.
 std::string xdg_folder(const char* variable, const char* fallback) {
     const char* value = std::getenv(variable);
@@ -64,6 +59,11 @@ std::string last_folder_file() {
 }
 
 } // namespace
+
+bool is_folder(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 start_way choose_start(const start_facts& facts) {
     if (facts.folder_given || facts.content_here || facts.terminal) return start_way::read_here;

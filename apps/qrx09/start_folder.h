@@ -25,6 +25,8 @@ bool started_from_terminal();
 
 // The folder to read the issue in for an argument: a file's folder, or the argument itself.
 std::string folder_of_argument(const std::string& argument);
+// Whether `path` is a folder (a link to one counts).
+bool is_folder(const std::string& path);
 // Whether `folder` holds the content file (any letter case), and whether a path names one.
 bool holds_content_file(const std::string& folder);
 bool names_content_file(const std::string& path);
