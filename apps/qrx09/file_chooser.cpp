@@ -1,6 +1,7 @@
 #include "file_chooser.h"
 
 #include "ending_at_once.h"
+#include "portal_chooser.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -73,7 +74,10 @@ int run_for_output(const std::vector<std::string>& args, std::string* output) {
 } // namespace
 
 chooser_answer choose_content_file(const std::string& title, const std::string& start_folder) {
-    chooser_answer answer;
+    ending_at_once close_request_ends;
+    chooser_answer answer = choose_through_portal(title);
+    if (answer.kind != chooser_answer::no_chooser) return answer;
+    answer.kind = chooser_answer::cancelled;
     std::vector<std::string> args;
     if (std::string zenity = on_path("zenity"); !zenity.empty()) {
         args = {zenity,
@@ -90,7 +94,6 @@ chooser_answer choose_content_file(const std::string& title, const std::string& 
         answer.kind = chooser_answer::no_chooser;
         return answer;
     }
-    ending_at_once close_request_ends;
     std::string output;
     int status = run_for_output(args, &output);
     while (!output.empty() && (output.back() == '\n' || output.back() == '\r')) output.pop_back();

@@ -1,5 +1,5 @@
-// Choosing a content file in the desktop's own file chooser: zenity (GTK, which goes through
-// the XDG desktop portal's chooser where the desktop has one) or kdialog, whichever is on PATH.
+// Choosing a content file in the desktop's own file chooser: the XDG desktop portal's where the
+// session has one, else zenity (GTK) or kdialog, whichever is on PATH.
 #pragma once
 #include <string>
 

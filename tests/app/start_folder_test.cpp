@@ -1,4 +1,5 @@
 #include "file_chooser.h"
+#include "portal_chooser.h"
 #include "start_folder.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,11 +48,18 @@ class DesktopHome : public ::testing::Test {
         setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
         setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
         setenv("PATH", (home / "bin").c_str(), 1);
+        // No session bus, so no desktop portal: the choosers on PATH answer.
+        for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"})
+            if (const char* value = std::getenv(name)) saved_bus.emplace_back(name, value);
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
     }
     void TearDown() override {
         setenv("PATH", saved_path.c_str(), 1);
         unsetenv("XDG_CONFIG_HOME");
         unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_RUNTIME_DIR");
+        for (auto& [name, value] : saved_bus) setenv(name.c_str(), value.c_str(), 1);
         fs::remove_all(home);
     }
     void stand_in(const std::string& name, const std::string& body) {
@@ -59,6 +69,7 @@ class DesktopHome : public ::testing::Test {
     }
     fs::path home;
     std::string saved_path;
+    std::vector<std::pair<std::string, std::string>> saved_bus;
 };
 
 TEST_F(DesktopHome, TheFolderReadLastIsKeptAbsoluteOnOneLine) {
@@ -107,6 +118,18 @@ TEST_F(DesktopHome, TheChooserAnswersWithAFileACancelOrNotAtAll) {
 
     stand_in("zenity", "exit 1");
     EXPECT_EQ(choose_content_file("t", "/").kind, chooser_answer::cancelled);
+}
+
+TEST(StartFolder, APortalsAnswerIsALocalPath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"file:///home/a/QRX%2309.EXE", "/home/a/QRX#09.EXE"},
+        {"file://localhost/srv/%C3%BAj%20sz%C3%A1m/qrx#09.exe", "/srv/új szám/qrx#09.exe"},
+        {"file:///odd%2", "/odd%2"},
+        {"file:///nul%00byte", ""},
+        {"file://otherhost/x", ""},
+        {"https://example.org/qrx%2309.exe", ""},
+    };
+    for (auto& [uri, path] : cases) EXPECT_EQ(path_of_file_uri(uri), path) << uri;
 }
 
 TEST(StartFolder, AFileArgumentMeansItsFolder) {

@@ -16,7 +16,7 @@ fail() {
     echo "desktop_window_test: $*" >&2
     exit 1
 }
-for tool in Xvfb openbox xdotool xprop xwininfo xmessage xdg-user-dir import convert compare timeout; do
+for tool in Xvfb openbox xdotool xprop xwininfo xmessage xdg-user-dir import convert compare timeout dbus-daemon; do
     command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 : "${QRX09_BUILD_DIR:?}" "${QRX09_TOOL:?}" "${QRX09_SAMPLE_DIR:?}"
@@ -45,7 +45,7 @@ export HOME=$home XDG_CONFIG_HOME=$home/.config
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 # A UTF-8 locale, as a desktop session has: the titles carry a dash and folder names.
 export LC_ALL=C.UTF-8
-unset WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
 # Files are written with the mode a user normally has.
 umask 022
 
@@ -281,6 +281,66 @@ find_window 'Valtorin #09' || fail "the remembered folder is not read: $(cat "$w
 [ ! -e "$work/zenity.log" ] || fail "the chooser was asked again"
 stop "$reader_pid"
 
+# With a session bus whose desktop portal answers (a stand-in of this test's own), the portal's
+# file chooser is asked, not zenity.
+mkdir "$work/portal-chosen"
+cp "$QRX09_SAMPLE_DIR/qrx#09.exe" "$work/portal-chosen/"
+cat >"$work/portal.py" <<'PORTAL'
+import sys
+import dbus, dbus.service, dbus.mainloop.glib
+from gi.repository import GLib
+
+answer, log, ready = sys.argv[1:4]
+dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
+bus = dbus.SessionBus()
+
+class Request(dbus.service.Object):
+    @dbus.service.signal("org.freedesktop.portal.Request", signature="ua{sv}")
+    def Response(self, code, results):
+        pass
+
+class Portal(dbus.service.Object):
+    @dbus.service.method("org.freedesktop.portal.FileChooser", in_signature="ssa{sv}",
+                         out_signature="o", sender_keyword="sender")
+    def OpenFile(self, parent, title, options, sender):
+        path = "/org/freedesktop/portal/desktop/request/%s/%s" % (
+            sender[1:].replace(".", "_"), options["handle_token"])
+        request = Request(bus, path)
+        with open(log, "a") as f:
+            f.write("%s|%s\n" % (title, ",".join(str(name) for name, _ in options["filters"])))
+        def respond():
+            request.Response(dbus.UInt32(0), {"uris": dbus.Array([answer], signature="s")})
+            return False
+        GLib.timeout_add(200, respond)
+        return dbus.ObjectPath(path)
+
+Portal(bus, "/org/freedesktop/portal/desktop")
+name = dbus.service.BusName("org.freedesktop.portal.Desktop", bus)
+open(ready, "w").close()
+GLib.MainLoop().run()
+PORTAL
+dbus-daemon --session --nofork --address="unix:path=$work/bus" >"$work/dbus.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -S "$work/bus" ] && break; sleep 0.1; done
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/bus
+/usr/bin/python3 "$work/portal.py" "file://$work/portal-chosen/qrx%2309.exe" "$work/portal.log" "$work/portal.ready" \
+    >"$work/portal.out" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -e "$work/portal.ready" ] && break; sleep 0.1; done
+[ -e "$work/portal.ready" ] || fail "the stand-in portal did not start: $(cat "$work/portal.out")"
+rm -rf "$work/desktop-config" "$work/zenity.log"
+start_reader "$home" "$work/desktop_stdout" "$work/desktop_stderr"
+find_window 'Valtorin #09: which issue?' || fail "no choice with a portal: $(cat "$work/desktop_stderr")"
+xdotool windowactivate --sync "$window" key Return
+find_window 'Valtorin #09' || fail "the portal's file is not read: $(cat "$work/desktop_stderr") $(cat "$work/portal.out")"
+[ "$(cat "$work/portal.log")" = "Valtorin #09: the issue's content file|qrx#09.exe,*" ] ||
+    fail "the portal was not asked as it should be: $(cat "$work/portal.log")"
+[ ! -e "$work/zenity.log" ] || fail "zenity was asked though the portal answers"
+[ "$(cat "$work/desktop-config/qrx09/last-folder")" = "$work/portal-chosen" ] ||
+    fail "the portal's folder is not remembered"
+stop "$reader_pid"
+unset DBUS_SESSION_BUS_ADDRESS
+
 # Installed (the reader in bin/, the sample in share/qrx09/sample/), the choice offers the
 # sample: its middle button (Open, Sample, Quit, of equal widths) copies it to the user's data
 # folder and reads it there.
@@ -316,5 +376,27 @@ status=$?
 ended=$(date +%s%N)
 [ $status = 0 ] || fail "a close request during the choice ended the reader with $status"
 echo "desktop_window_test: SIGTERM during a message box ended the reader after $(((ended - sent) / 1000000)) ms"
+
+# And while the file chooser is up: the program ends, and takes the chooser with it.
+cat >"$work/bin/zenity" <<ZENITY
+#!/bin/sh
+echo \$\$ >"$work/chooser.pid"
+exec sleep 600
+ZENITY
+rm -rf "$work/desktop-config"
+start_reader "$home" "$work/desktop_stdout" "$work/desktop_stderr"
+find_window 'Valtorin #09: which issue?' || fail "no choice the third time: $(cat "$work/desktop_stderr")"
+xdotool windowactivate --sync "$window" key Return
+for _ in $(seq 100); do [ -s "$work/chooser.pid" ] && break; sleep 0.1; done
+chooser=$(cat "$work/chooser.pid")
+sent=$(date +%s%N)
+kill -TERM "$reader_pid"
+wait "$reader_pid"
+status=$?
+ended=$(date +%s%N)
+[ $status = 0 ] || fail "a close request during the file chooser ended the reader with $status"
+for _ in $(seq 50); do kill -0 "$chooser" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$chooser" 2>/dev/null && { kill "$chooser"; fail "the file chooser outlived the program"; }
+echo "desktop_window_test: SIGTERM during the file chooser ended the reader after $(((ended - sent) / 1000000)) ms"
 
 echo "desktop_window_test: icon, scaling, screenshots, title notes, focus, signal, message boxes and the start from the desktop as they should be"
