@@ -149,18 +149,12 @@ int main(int argc, char** argv) {
     facts.terminal = started_from_terminal();
     std::string remembered = remembered_folder();
     facts.remembered = !remembered.empty() && holds_content_file(remembered);
-    switch (choose_start(facts)) {
-    case start_way::read_here:
-        break;
-    case start_way::read_remembered:
-        if (!enter(remembered) && !choose_issue()) return 0;
-        break;
-    case start_way::ask:
-        if (!choose_issue()) {
-            sdl_backend::shut_down();
-            return 0;
-        }
-        break;
+    start_way way = choose_start(facts);
+    // A remembered folder that cannot be entered any more leaves the choice to the user.
+    if (way == start_way::read_remembered && !enter(remembered)) way = start_way::ask;
+    if (way == start_way::ask && !choose_issue()) {
+        sdl_backend::shut_down();
+        return 0;
     }
 
     sdl_backend::set_window_icon(draw_owl_icon(window_icon_size), window_icon_size);
