@@ -12,6 +12,7 @@
 #include "platform/wait.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
+#include "screen/screen_layout.h"
 
 #include <cstdint>
 
@@ -94,8 +95,8 @@ void start_up() {
     set_ui_palette();
 
     mouse_present = mouse_reset(nullptr);
-    mouse_set_x_range(0, 630);
-    mouse_set_y_range(0, 460);
+    mouse_set_x_range(pointer_range.x1, pointer_range.x2);
+    mouse_set_y_range(pointer_range.y1, pointer_range.y2);
 }
 
 void farewell_exit() {

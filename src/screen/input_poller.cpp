@@ -35,7 +35,7 @@ void save_background(pointer_background& saved, int16_t x, int16_t y) {
 void restore_background(const pointer_background& saved) {
     for (int16_t r = 0; r < shape_rows; ++r)
         for (int16_t k = 0; k < shape_columns; ++k)
-            put_pixel(1, saved.pixels[r][k], static_cast<int16_t>(saved.x + k),
+            put_pixel(draw_mode, saved.pixels[r][k], static_cast<int16_t>(saved.x + k),
                       static_cast<int16_t>(saved.y + r));
 }
 
@@ -43,7 +43,7 @@ void draw_shape(const uint16_t (&shape)[shape_rows][shape_columns], int16_t x, i
     for (int16_t r = 0; r < shape_rows; ++r)
         for (int16_t k = 0; k < shape_columns; ++k)
             if (shape[r][k])
-                put_pixel(1, colour_yellow, static_cast<int16_t>(x + k),
+                put_pixel(draw_mode, colour_yellow, static_cast<int16_t>(x + k),
                           static_cast<int16_t>(y + r));
 }
 
