@@ -41,7 +41,6 @@ constexpr screen_point article_at{work_area.x1, work_area.y1};
 // What the rows of the main menu are: the information submenu, a separator, then the chapters.
 constexpr int16_t info_row = 0;
 constexpr int16_t first_chapter_row = 2;
-constexpr int16_t menu_left = -1; // what run_menu returns when the menu is left
 
 // The two menus: rows a page (all on one page), and whether the Index button leaves.
 constexpr int16_t main_menu_rows = 12;

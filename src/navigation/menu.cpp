@@ -127,7 +127,7 @@ int16_t run_menu(const char* const* entries, int16_t start, int16_t rows, int16_
         case key_enter:
             return leave(static_cast<int16_t>(m.page * rows + m.row));
         case key_esc:
-            return leave(-1);
+            return leave(menu_left);
         case key_up:
             if (m.row >= 1) move_mark(m, -1);
             break;

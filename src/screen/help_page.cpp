@@ -27,7 +27,7 @@ void show_help() {
             x = help_left;
             y = static_cast<int16_t>(y + cell_height);
         } else {
-            draw_glyph(byte, x, y, colour, -1);
+            draw_glyph(byte, x, y, colour, transparent);
             x = static_cast<int16_t>(x + cell_width);
         }
     }

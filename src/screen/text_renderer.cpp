@@ -29,7 +29,7 @@ constexpr std::array<uint64_t, 256> row_masks = [] {
 // A cell wholly on the screen, drawn a row of eight pixels at a time straight into the frame.
 void draw_cell(const uint8_t* rows, int16_t x, int16_t y, uint8_t colour, int background) {
     const uint64_t ink = 0x0101010101010101ull * colour;
-    const bool opaque = background != -1;
+    const bool opaque = background != transparent;
     const uint64_t paper = 0x0101010101010101ull * static_cast<uint8_t>(background);
     uint8_t* p = &machine.frame[y * screen_width + x];
     // The mark is kept in a local: the frame's stores could otherwise reach it, for all the
@@ -56,7 +56,7 @@ void draw_clipped_cell(const uint8_t* rows, int16_t x, int16_t y, int16_t colour
             auto py = static_cast<int16_t>(y + r);
             if (rows[r] & (0x80 >> k))
                 put_pixel(draw_mode, colour, px, py);
-            else if (background != -1)
+            else if (background != transparent)
                 put_pixel(draw_mode, background, px, py);
         }
 }
@@ -95,7 +95,7 @@ int16_t draw_text(const char* text, int16_t x, int16_t y, int16_t colour, int16_
         if (byte == ' ') {
             if (fill_spaces == 1) fill_cell(pen, y, fill_colour);
         } else {
-            draw_glyph(byte, pen, y, colour, -1);
+            draw_glyph(byte, pen, y, colour, transparent);
         }
         pen = static_cast<int16_t>(pen + cell_width);
     }
