@@ -1,7 +1,8 @@
-// Every key the reader can be given, named once: the bytes the DOS console gives for it (a
-// character, or 0 and the PC scan code of an extended key), the USB usage codes the hosts receive
-// for it (SDL's scancodes, the browser's KeyboardEvent.code through the page's table), and its
-// name in the play script. The codes the reader acts on (what poll_input returns) come from here.
+// Every key, named once: the bytes the DOS console gives for it (a character, or 0 and the PC
+// scan code of an extended key), the USB usage codes the hosts receive for it (SDL's scancodes,
+// the browser's KeyboardEvent.code through the page's table), and its name in the play script.
+// The codes the reader acts on (what poll_input returns) come from here, and so do the few USB
+// codes of keys the console never gives.
 #pragma once
 #include <cstdint>
 #include <iterator>
