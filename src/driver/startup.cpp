@@ -18,7 +18,9 @@
 
 namespace {
 
-constexpr const char* adapter_names[20] = {
+// The supported adapters, by the code identify_adapter gives them (1 for the first).
+constexpr int16_t adapter_count = 20;
+constexpr const char* adapter_names[adapter_count] = {
     "Acumos AVGA2/3 SuperVGA",
     "ATI Technologies 18/28/38/68800 SuperVGA",
     "Ahead V5000 Ver A SuperVGA",
@@ -40,6 +42,11 @@ constexpr const char* adapter_names[20] = {
     "MXIC MX68000/10 SuperVGA",
     "Primus P2000 SuperVGA",
 };
+
+// How long the adapter report stands before the screen changes mode.
+constexpr uint16_t report_pause_ms = 300;
+// Colour 0 is protected: the frame's black pixels leave the cleared screen as it is.
+constexpr int16_t frame_picture_threshold = 0;
 
 // No super-VGA adapter: say so in English and Hungarian, wait for a key, end in text mode.
 [[noreturn]] void no_adapter_exit() {
@@ -82,16 +89,15 @@ void start_up() {
     save_counter = scan_save_files();
 
     int16_t adapter = identify_adapter();
-    if (adapter < 1 || adapter > 20) no_adapter_exit();
+    if (adapter < 1 || adapter > adapter_count) no_adapter_exit();
     console_write(adapter_names[adapter - 1]);
     console_write(" card founded!");
-    pause_ms(300);
+    pause_ms(report_pause_ms);
 
     set_mode_640x480();
     blank_palette();
-    // Colour 0 is protected: the frame's black pixels leave the cleared screen as it is.
     show_picture(content_file_name, picture_area_base + picture_table.offset[frame_picture], 0, 0,
-                 with_palette, 0, skip_protected, frame_picture, at_position);
+                 with_palette, frame_picture_threshold, skip_protected, frame_picture, at_position);
     set_ui_palette();
 
     mouse_present = mouse_reset(nullptr);

@@ -87,7 +87,8 @@ inline std::string first_difference(const screen_dump& a, const screen_dump& b,
     int pixels = 0, colours = 0, first = -1;
     for (int i = 0; i < screen_pixels; ++i)
         if (a.frame()[i] != b.frame()[i] && pixels++ == 0) first = i;
-    for (int i = 0; i < 768 && with_palette; ++i) colours += a.palette()[i] != b.palette()[i];
+    for (int i = 0; i < palette_bytes && with_palette; ++i)
+        colours += a.palette()[i] != b.palette()[i];
     if (pixels == 0 && colours == 0) return "";
     return std::to_string(pixels) + " pixels differ, the first at (" +
            std::to_string(first % screen_width) + "," + std::to_string(first / screen_width) +
