@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "messages.h"
+#include "platform/window_keys.h"
 
 #include <cstring>
 #include <libintl.h>
@@ -64,10 +65,13 @@ void print_help(std::FILE* out) {
             "  S                              save the shown text\n"
             "  F10                            end the reader\n"
             "  the mouse                      the frame's buttons and the screen's side edges\n"
-            "Keys of the window (they never reach the reader):\n"
-            "  Alt+Enter                      full screen on and off\n"
-            "  Alt+F11                        sharp whole-multiple scaling, or filling 4:3\n"
-            "  Ctrl+F5, Print Screen          a screenshot of the 640x480 screen\n"
+            "Keys of the window (they never reach the reader):\n"),
+        out);
+    // The window's keys as the window knows them; what each does in the user's language.
+    for (const window_key_help& k : window_keys_help)
+        std::fprintf(out, "  %-31s%s\n", k.keys, gettext(k.does));
+    std::fputs(
+        gettext(
             "\n"
             "Saving a text writes QRX#9_<n>.txt into the folder the issue is read in (DIR, or the\n"
             "current folder), never over a file that is there already. A screenshot is\n"

@@ -52,10 +52,17 @@ grep -q "is not in $work/empty$" "$work/err.C.UTF-8" || fail "the missing file i
 cmp -s "$work/out.hu_HU.UTF-8" "$work/out.C.UTF-8" && grep -q 'Vagy nincs meg a QRX#09.EXE' "$work/out.C.UTF-8" ||
     fail "the reader's own lines differ by language: $(cat "$work/out.hu_HU.UTF-8")"
 
-# Every message given to gettext has its Hungarian form.
+# Every message given to gettext has its Hungarian form, the window keys' words among them.
 (cd "$QRX09_SOURCE_DIR" && xgettext --from-code=UTF-8 -o "$work/qrx09.pot" apps/qrx09/*.cpp src/platform/sdl/*.cpp)
 msgcmp "$QRX09_SOURCE_DIR/po/hu.po" "$work/qrx09.pot" >"$work/msgcmp.txt" 2>&1 ||
     fail "po/hu.po lacks translations: $(cat "$work/msgcmp.txt")"
+mapfile -t window_keys < <(sed -n '/window_keys_help\[\] = {/,/^};/p' "$QRX09_SOURCE_DIR/src/platform/window_keys.h" |
+    sed -n 's/^ *{"[^"]*", "\([^"]*\)"},$/\1/p')
+[ ${#window_keys[@]} -gt 0 ] || fail "no window keys found in window_keys.h"
+for does in "${window_keys[@]}"; do
+    grep -qxF "msgid \"$does\"" "$QRX09_SOURCE_DIR/po/hu.po" || fail "po/hu.po lacks the window key's \"$does\""
+done
+grep -q '^  Alt+F11  *éles, egész szeres nagyítás' "$work/help.hu" || fail "the window keys in --help are not Hungarian"
 
 [ $failures -eq 0 ] || exit 1
 echo "hungarian_messages_test: --help, no display and the missing file in Hungarian and English"
