@@ -6,8 +6,9 @@
 # reader, a signal that ends it as a signal (no farewell), and the message box for a missing
 # content file when standard error is no terminal. Then the start from the desktop (no terminal,
 # no DIR, the home folder holding no content file): the choice of an issue, a content file
-# chosen in a stand-in file chooser, the folder read last read at once on the next start, and a
-# close request while the choice is shown.
+# chosen in a stand-in file chooser (zenity, and the desktop portal), files dropped onto the
+# window, the folder read last read at once on the next start, the installed sample, and close
+# requests while the choice or the chooser is shown.
 set -uo pipefail
 # shellcheck source=/dev/null
 source "$(dirname "$0")/../support/x_session.sh"
@@ -20,6 +21,7 @@ for tool in Xvfb openbox xdotool xprop xwininfo xmessage xdg-user-dir import con
     command -v "$tool" >/dev/null || fail "$tool is missing"
 done
 : "${QRX09_BUILD_DIR:?}" "${QRX09_TOOL:?}" "${QRX09_SAMPLE_DIR:?}"
+/usr/bin/python3 -c 'import dbus, gi, Xlib' 2>/dev/null || fail "python3-dbus, python3-gi or python3-xlib is missing"
 reader=$QRX09_BUILD_DIR/qrx09
 [ -x "$reader" ] || fail "no reader at $reader"
 
@@ -269,6 +271,69 @@ find_window 'Valtorin #09' || fail "the chosen issue is not read: $(cat "$work/d
 grep -q -- "--file-selection" "$work/zenity.log" || fail "the chooser was not asked: $(cat "$work/zenity.log")"
 [ "$(cat "$work/desktop-config/qrx09/last-folder")" = "$work/chosen" ] ||
     fail "the folder read is not remembered: $(cat "$work/desktop-config/qrx09/last-folder")"
+
+# Files dropped onto the window (by the XDND protocol, as a file manager drops them): one that is
+# no content file gets a note in the title; a content file is read at once, in a new run.
+cat >"$work/xdnd_drop.py" <<'XDND'
+import sys, time
+from Xlib import X, display, protocol
+
+target_id, uri = int(sys.argv[1], 0), sys.argv[2]
+d = display.Display()
+atom = lambda name: d.intern_atom(name)
+target = d.create_resource_object("window", target_id)
+source = d.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+uri_list = atom("text/uri-list")
+
+def send(kind, data):
+    event = protocol.event.ClientMessage(window=target, client_type=atom(kind),
+                                         data=(32, data + [0] * (5 - len(data))))
+    target.send_event(event)
+    d.flush()
+
+source.set_selection_owner(atom("XdndSelection"), X.CurrentTime)
+send("XdndEnter", [source.id, 5 << 24, uri_list, 0, 0])
+send("XdndPosition", [source.id, 0, (10 << 16) | 10, X.CurrentTime, atom("XdndActionCopy")])
+deadline = time.time() + 20
+dropped = False
+while time.time() < deadline:
+    if not d.pending_events():
+        time.sleep(0.02)
+        continue
+    e = d.next_event()
+    if e.type == X.ClientMessage and e.client_type == atom("XdndStatus") and not dropped:
+        send("XdndDrop", [source.id, 0, X.CurrentTime])
+        dropped = True
+    elif e.type == X.SelectionRequest:
+        e.requestor.change_property(e.property, e.target, 8, (uri + "\r\n").encode())
+        notify = protocol.event.SelectionNotify(time=e.time, requestor=e.requestor,
+                                                selection=e.selection, target=e.target,
+                                                property=e.property)
+        e.requestor.send_event(notify)
+        d.flush()
+    elif e.type == X.ClientMessage and e.client_type == atom("XdndFinished"):
+        sys.exit(0)
+sys.exit(1)
+XDND
+mkdir "$work/dropped"
+cp "$QRX09_SAMPLE_DIR/qrx#09.exe" "$work/dropped/"
+touch "$work/dropped/notes.txt"
+timeout 60 /usr/bin/python3 "$work/xdnd_drop.py" "$window" "file://$work/dropped/notes.txt" ||
+    fail "the window took no drop"
+title_is '^Valtorin #09 — notes\.txt is no content file of the issue$' ||
+    fail "a dropped file that is no content file is not noted: $(title)"
+first_window=$window
+timeout 60 /usr/bin/python3 "$work/xdnd_drop.py" "$window" "file://$work/dropped/qrx%2309.exe" ||
+    fail "the window took no second drop"
+for _ in $(seq 100); do
+    [ "$(cat "$work/desktop-config/qrx09/last-folder")" = "$work/dropped" ] && break
+    sleep 0.1
+done
+[ "$(cat "$work/desktop-config/qrx09/last-folder")" = "$work/dropped" ] ||
+    fail "the dropped issue is not read: $(cat "$work/desktop_stderr")"
+find_window 'Valtorin #09' && [ "$window" != "$first_window" ] ||
+    fail "no new window for the dropped issue"
+kill -0 "$reader_pid" 2>/dev/null || fail "the reader ended after a drop"
 kill -TERM "$reader_pid"
 wait "$reader_pid"
 status=$?
