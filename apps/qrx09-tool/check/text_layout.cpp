@@ -1,7 +1,7 @@
 #include "check/text_layout.h"
 
-#include "content/markup_bytes.h"
 #include "content/content_file.h"
+#include "content/text_walk.h"
 
 #include <cstdint>
 
@@ -24,39 +24,44 @@ class page_checker {
   public:
     explicit page_checker(std::vector<layout_problem>* out) : out_(out) {}
 
-    void feed(std::string_view text, size_t* i) {
-        auto b = static_cast<uint8_t>(text[*i]);
-        switch (b) {
-        case byte_line_feed:
-            ++line_;
-            x_ = 0;
-            if (line_ == page_lines + 1) report(0, "more than 24 line feeds on the page");
+    void feed(const text_step& step) {
+        line_ = step.line;
+        switch (step.kind) {
+        case text_step_kind::line_end:
+            if (step.line + 1 == page_lines + 1) report(0, "more than 24 line feeds on the page");
             break;
-        case byte_carriage_return:
-        case byte_end_of_file:
-            break;
-        case byte_tab:
-            x_ += 3 * cell_width;
-            break;
-        case byte_highlight_on:
+        case text_step_kind::highlight_on:
             if (highlight_) report(line_ + 1, "highlight on while the highlight is already on");
             highlight_ = true;
             break;
-        case byte_highlight_off:
+        case text_step_kind::highlight_off:
             if (!highlight_) report(line_ + 1, "highlight off without a highlight on");
             highlight_ = false;
             break;
-        case byte_picture_reference:
-            picture(text, i);
+        case text_step_kind::picture:
+            picture(step);
             break;
-        default:
-            glyph(b);
+        case text_step_kind::picture_no_digits:
+            report(line_ + 1, "a picture reference without two digits: no picture is drawn and "
+                              "the bytes after it show as text");
+            break;
+        case text_step_kind::picture_cut_off:
+            report(line_ + 1, "a picture reference is cut off by the end of the text");
+            break;
+        case text_step_kind::glyph:
+            glyph(step);
+            break;
+        case text_step_kind::tab:
+        case text_step_kind::page_end:
+        case text_step_kind::skipped:
+            break;
         }
     }
 
-    // The page break that ends this page (at_break) or the end of the text.
-    void finish(bool at_break) {
-        if (at_break && x_ != 0) report(line_ + 1, "page break in the middle of a line");
+    // The page break that ends this page (at_break, with the pen where it stands) or the end
+    // of the text.
+    void finish(bool at_break, int32_t line, int32_t column) {
+        if (at_break && column != 0) report(line + 1, "page break in the middle of a line");
         if (highlight_)
             report(0, at_break ? "highlight still on at the page break"
                                : "highlight still on at the end of the text");
@@ -64,53 +69,37 @@ class page_checker {
         check_pictures();
         ++page_;
         line_ = 0;
-        x_ = 0;
         long_line_reported_ = -1;
         cells_.clear();
         pictures_.clear();
     }
 
-    int pages() const { return page_; }
-
   private:
     void report(int line, std::string what) { out_->push_back({page_ + 1, line, std::move(what)}); }
 
-    void glyph(uint8_t b) {
-        if (x_ + cell_width > line_cells * cell_width && long_line_reported_ != line_) {
+    void glyph(const text_step& step) {
+        const int x = step.column * cell_width;
+        if (x + cell_width > line_cells * cell_width && long_line_reported_ != line_) {
             report(line_ + 1, "the line is longer than 76 cells");
             long_line_reported_ = line_;
         }
-        if (b != ' ') {
+        if (step.byte != ' ') {
             if (line_ >= page_lines && below_reported_ != page_) {
                 report(line_ + 1, "text below the page's 24th line");
                 below_reported_ = page_;
             }
-            cells_.push_back({x_, line_});
+            cells_.push_back({x, line_});
         }
-        x_ += cell_width;
     }
 
-    void picture(std::string_view text, size_t* i) {
-        // The reader takes the next two bytes as digits whatever they are.
-        if (*i + 2 >= text.size()) {
-            report(line_ + 1, "a picture reference is cut off by the end of the text");
-            *i = text.size();
-            return;
-        }
-        char d1 = text[*i + 1], d2 = text[*i + 2];
-        *i += 2;
-        if (d1 < '0' || d1 > '9' || d2 < '0' || d2 > '9') {
-            report(line_ + 1, "a picture reference without two digits");
-            return;
-        }
-        int number = (d1 - '0') * 10 + (d2 - '0');
-        if (number >= picture_count) {
-            report(line_ + 1, "a reference to picture " + std::to_string(number) +
+    void picture(const text_step& step) {
+        if (step.number >= picture_count) {
+            report(line_ + 1, "a reference to picture " + std::to_string(step.number) +
                                   ", which the issue does not have");
             return;
         }
         if (!pictures_.empty()) report(line_ + 1, "a second picture on the page");
-        pictures_.push_back({number, x_, line_});
+        pictures_.push_back({step.number, step.column * cell_width, line_});
     }
 
     void check_pictures() {
@@ -136,7 +125,7 @@ class page_checker {
     }
 
     std::vector<layout_problem>* out_;
-    int page_ = 0, line_ = 0, x_ = 0;
+    int page_ = 0, line_ = 0;
     bool highlight_ = false;
     int long_line_reported_ = -1, below_reported_ = -1;
     std::vector<cell> cells_;
@@ -152,18 +141,16 @@ std::vector<layout_problem> check_text_layout(std::string_view text) {
         return problems;
     }
     page_checker pages(&problems);
-    // The viewer stops before the last byte, but counts a page break there as a page.
-    const size_t drawn = text.size() - 1;
-    for (size_t i = 0; i < drawn; ++i) {
-        if (static_cast<uint8_t>(text[i]) == byte_page_break) {
-            pages.finish(true);
-            continue;
-        }
-        pages.feed(text, &i);
+    text_walk walk = text_walk::of_text(text);
+    text_step step;
+    while (walk.next(&step)) {
+        if (step.kind == text_step_kind::page_end)
+            pages.finish(true, step.line, step.column);
+        else
+            pages.feed(step);
     }
-    pages.finish(false);
-    int count = pages.pages();
-    if (static_cast<uint8_t>(text[drawn]) == byte_page_break) ++count;
+    pages.finish(false, walk.line(), walk.column());
+    const int32_t count = walk.page_total();
     if (count > max_pages)
         problems.push_back(
             {0, 0,
