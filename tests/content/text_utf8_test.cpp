@@ -42,6 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "42bx",
                   "ab\n"},
         text_case{"reference without digits", "a\xF9Zbx", "aZb\n"},
+        text_case{"reference without digits before a page break",
+                  "a\xF9\r\n\xEF"
+                  "b\r\nx",
+                  "a\n\fb\n"},
+        text_case{"page break as the last byte", "a\r\n\xEF", "a\n\f\n"},
         text_case{"reference cut by the end",
                   "a\xF9"
                   "0",
@@ -61,5 +66,43 @@ INSTANTIATE_TEST_SUITE_P(
             name.push_back(std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_');
         return name;
     });
+
+TEST(text_to_utf8, saved_files_and_the_marked_form) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool saved, marked;
+        std::string utf8;
+    } cases[] = {
+        {"a saved file's last byte is drawn", "Bek\x94sz\x94nt\x93\r\n\x96r", true, false,
+         "Beköszöntő\nűr\n"},
+        {"a saved file's reference whose digit was left out shows what follows",
+         "a\xF9"
+         "0",
+         true, false, "a0\n"},
+        {"a saved file's page break at its end", "a\r\n\xEF", true, false, "a\n\f\n"},
+        {"highlights and pictures marked",
+         "\xF4ki\xF5 \xF9"
+         "06x\r\n.",
+         false, true, "*ki* [picture 6]x\n"},
+        {"a highlight over a page break, one that is already on, no picture 42",
+         "\xF4"
+         "a\xF4\xEF"
+         "b\xF5\xF9"
+         "42c.",
+         false, true, "*a\fb*c\n"},
+        {"a highlight still on at the end is closed",
+         "\xF4"
+         "a\r\n.",
+         false, true, "*a\n*\n"},
+        {"a reference without digits is no picture", "\xF9Zx", true, true, "Zx\n"},
+    };
+    for (const auto& c : cases) {
+        text_utf8_options options;
+        options.saved = c.saved;
+        options.marked = c.marked;
+        EXPECT_EQ(text_to_utf8(c.bytes, options), c.utf8) << c.what;
+    }
+}
 
 } // namespace

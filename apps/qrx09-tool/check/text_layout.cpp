@@ -36,7 +36,7 @@ class page_checker {
             break;
         case text_step_kind::highlight_off:
             if (!highlight_) report(line_ + 1, "highlight off without a highlight on");
-            highlight_ = false;
+            highlight_ = open_reported_ = false;
             break;
         case text_step_kind::picture:
             picture(step);
@@ -62,10 +62,12 @@ class page_checker {
     // of the text.
     void finish(bool at_break, int32_t line, int32_t column) {
         if (at_break && column != 0) report(line + 1, "page break in the middle of a line");
-        if (highlight_)
+        // The reader goes on in the highlight over the break, so a stretch left open is
+        // reported once, where it first runs over.
+        if (highlight_ && !open_reported_)
             report(0, at_break ? "highlight still on at the page break"
                                : "highlight still on at the end of the text");
-        highlight_ = false;
+        open_reported_ = highlight_;
         check_pictures();
         ++page_;
         line_ = 0;
@@ -126,7 +128,7 @@ class page_checker {
 
     std::vector<layout_problem>* out_;
     int page_ = 0, line_ = 0;
-    bool highlight_ = false;
+    bool highlight_ = false, open_reported_ = false;
     int long_line_reported_ = -1, below_reported_ = -1;
     std::vector<cell> cells_;
     std::vector<picture_place> pictures_;
