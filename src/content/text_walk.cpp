@@ -100,6 +100,12 @@ bool text_walk::next(text_step* step) {
     return true;
 }
 
+void text_walk::walk_to_end() {
+    text_step step;
+    while (next(&step)) {
+    }
+}
+
 int32_t text_walk::page_total() const {
     const bool undrawn_break = end_ < size_ && text_byte_ends_page(bytes_[end_]);
     return page_ + 1 + (undrawn_break ? 1 : 0);
@@ -107,8 +113,6 @@ int32_t text_walk::page_total() const {
 
 uint32_t text_page_total(const uint8_t* text, uint32_t length) {
     text_walk walk = text_walk::of_text(text, length);
-    text_step step;
-    while (walk.next(&step)) {
-    }
+    walk.walk_to_end();
     return static_cast<uint32_t>(walk.page_total());
 }

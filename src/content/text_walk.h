@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
+// How far the pen moves in pixels: one cell of the font right, one line of it down.
+constexpr int32_t text_cell_width = 8;
+constexpr int32_t text_line_height = 16;
+
 enum class text_step_kind : uint8_t {
     glyph,             // the byte's glyph in the current colour; the pen moves one cell right
     tab,               // no glyph; the pen moves three cells right
@@ -31,6 +35,12 @@ struct text_step {
     int32_t page;   // page of the step, from 0 (counted from where the walk started)
     int32_t line;   // the pen's line on its page before the step, from 0
     int32_t column; // the pen's cell on its line before the step, from 0
+
+    // The pen in the viewer's 16-bit pixels, for a page that starts at (left, top).
+    int16_t pen_x(int16_t left) const {
+        return static_cast<int16_t>(left + text_cell_width * column);
+    }
+    int16_t pen_y(int16_t top) const { return static_cast<int16_t>(top + text_line_height * line); }
 };
 
 // What a byte does on its own, before the bytes after it are looked at (a picture reference
@@ -52,6 +62,8 @@ class text_walk {
 
     // The next step; false once the drawn bytes are used up.
     bool next(text_step* step);
+    // Takes the remaining steps, for what is known once the walk is done.
+    void walk_to_end();
 
     // Where the next step starts (the end when there is none), and the pen and colour there.
     uint32_t position() const { return at_; }

@@ -109,9 +109,8 @@ uint32_t draw_page_text(const uint8_t* text, uint16_t length, uint32_t position,
     text_walk walk = text_walk::of_text(text, length, position, pen.colour == colour_highlight);
     text_step step{};
     while (walk.next(&step) && step.kind != text_step_kind::page_end) {
-        // The pen in 16-bit pixels, as the viewer has always moved it.
-        pen.x = static_cast<int16_t>(left + 8 * step.column);
-        pen.y = static_cast<int16_t>(top + 16 * step.line);
+        pen.x = step.pen_x(left);
+        pen.y = step.pen_y(top);
         switch (step.kind) {
         case text_step_kind::glyph:
             draw_glyph(step.byte, pen.x, pen.y, step.highlight ? colour_highlight : colour_text,

@@ -106,9 +106,7 @@ TEST(TextWalk, StartsAtAPageWithItsColourAndSaysWhereItStopped) {
     text_walk walk = text_walk::of_text(reinterpret_cast<const uint8_t*>(text.data()),
                                         static_cast<uint32_t>(text.size()), 6, true);
     EXPECT_EQ(steps_of(walk), "*t@0,0 pic5@1,0");
-    text_step s;
-    while (walk.next(&s)) {
-    }
+    walk.walk_to_end();
     EXPECT_EQ(walk.position(), text.size()); // past the digits, the last one undrawn
     EXPECT_TRUE(walk.highlight());
     EXPECT_EQ(walk.page_total(), 1);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int cell_width = 8, line_height = 16;
+constexpr int cell_width = text_cell_width, line_height = text_line_height;
 constexpr int left = 15, top = 40;                   // the viewer's pen at the start of a page
 constexpr int right_limit = 623, bottom_limit = 438; // the work area's last column and row
 constexpr int line_cells = 76, page_lines = 24, max_pages = 50;

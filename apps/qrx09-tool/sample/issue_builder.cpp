@@ -91,12 +91,11 @@ bool place_picture(int number, const pcx_image& image, std::vector<uint8_t>* fil
 void append_text_padding(std::string* text, size_t count, std::string_view tail) {
     // Where the text ends: line feeds on its last page and cells on its last line.
     text_walk walk = text_walk::of_drawn(*text);
-    text_step step;
-    while (walk.next(&step)) {
-    }
+    walk.walk_to_end();
     int line_feeds = walk.line(), column = walk.column();
     // The cells the tail takes before its first line end.
     int tail_cells = 0;
+    text_step step;
     for (text_walk tail_walk = text_walk::of_drawn(tail); tail_walk.next(&step) &&
                                                           step.kind != text_step_kind::line_end &&
                                                           step.kind != text_step_kind::page_end;)
