@@ -4,6 +4,8 @@
 // or nothing. The viewer draws from these steps; everything else that lays out, checks,
 // converts or writes a text takes them from here.
 #pragma once
+#include "content/markup_bytes.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -45,7 +47,32 @@ struct text_step {
 
 // What a byte does on its own, before the bytes after it are looked at (a picture reference
 // is `picture` here).
-text_step_kind text_byte_kind(uint8_t byte);
+constexpr text_step_kind text_byte_kind(uint8_t byte) {
+    switch (byte) {
+    case byte_line_feed:
+        return text_step_kind::line_end;
+    case byte_tab:
+        return text_step_kind::tab;
+    case byte_carriage_return:
+    case byte_end_of_file:
+        return text_step_kind::skipped;
+    case byte_page_break:
+        return text_step_kind::page_end;
+    case byte_highlight_on:
+        return text_step_kind::highlight_on;
+    case byte_highlight_off:
+        return text_step_kind::highlight_off;
+    case byte_picture_reference:
+        return text_step_kind::picture;
+    default:
+        return text_step_kind::glyph;
+    }
+}
+
+// Whether a byte ends a page, for the viewer's scans back to the previous page break.
+constexpr bool text_byte_ends_page(uint8_t byte) {
+    return text_byte_kind(byte) == text_step_kind::page_end;
+}
 
 class text_walk {
   public:
@@ -76,6 +103,8 @@ class text_walk {
     int32_t page_total() const;
 
   private:
+    static constexpr bool is_digit(uint8_t b) { return b >= '0' && b <= '9'; }
+
     const uint8_t* bytes_;
     uint32_t size_, end_, at_;
     bool highlight_;
@@ -84,5 +113,50 @@ class text_walk {
 
 // The number of pages the reader counts for a text (page_total of its whole walk).
 uint32_t text_page_total(const uint8_t* text, uint32_t length);
-// Whether a byte ends a page, for the viewer's scans back to the previous page break.
-bool text_byte_ends_page(uint8_t byte);
+
+// Each step is taken where it is asked for: the viewer takes one for every byte it draws.
+inline bool text_walk::next(text_step* step) {
+    if (at_ >= end_) return false;
+    const uint8_t b = bytes_[at_];
+    *step = {text_byte_kind(b), b, highlight_, 0, at_, 1, page_, line_, column_};
+    switch (step->kind) {
+    case text_step_kind::glyph:
+        ++column_;
+        break;
+    case text_step_kind::tab:
+        column_ += 3;
+        break;
+    case text_step_kind::line_end:
+        ++line_;
+        column_ = 0;
+        break;
+    case text_step_kind::page_end:
+        ++page_;
+        line_ = column_ = 0;
+        break;
+    case text_step_kind::highlight_on:
+        highlight_ = step->highlight = true;
+        break;
+    case text_step_kind::highlight_off:
+        highlight_ = step->highlight = false;
+        break;
+    case text_step_kind::picture:
+        // Both digits must lie in the text; the second may be its undrawn last byte.
+        if (size_ - at_ < 3) {
+            step->kind = text_step_kind::picture_cut_off;
+        } else if (!is_digit(bytes_[at_ + 1]) || !is_digit(bytes_[at_ + 2])) {
+            step->kind = text_step_kind::picture_no_digits;
+        } else {
+            step->number =
+                static_cast<int16_t>(10 * (bytes_[at_ + 1] - '0') + (bytes_[at_ + 2] - '0'));
+            step->size = 3;
+        }
+        break;
+    case text_step_kind::picture_no_digits:
+    case text_step_kind::picture_cut_off:
+    case text_step_kind::skipped:
+        break;
+    }
+    at_ += step->size;
+    return true;
+}

@@ -78,10 +78,6 @@ int16_t wait_for_code() {
 // they are, and its pixels of those values become colour 7, or repeat their left neighbour.
 constexpr int16_t text_picture_threshold = 6;
 
-struct pen_state {
-    int16_t x, y, colour;
-};
-
 // The picture reference drawn last on the page, while nothing else has been drawn since.
 struct last_picture {
     bool valid = false;
@@ -92,46 +88,46 @@ struct last_picture {
 // nothing. Drawing a picture again at the same place over what it drew itself changes no pixel
 // and no colour, so a reference that repeats the last one with nothing drawn between is not
 // drawn again. Before each picture that is drawn the host may answer a close request.
-void draw_picture_reference(int16_t number, const pen_state& pen, last_picture& last) {
+void draw_picture_reference(int16_t number, int16_t x, int16_t y, last_picture& last) {
     if (number >= picture_count) return;
-    if (last.valid && last.number == number && last.x == pen.x && last.y == pen.y) return;
+    if (last.valid && last.number == number && last.x == x && last.y == y) return;
     check_in_with_host();
-    show_picture(content_file_name, picture_area_base + picture_table.offset[number], pen.x, pen.y,
+    show_picture(content_file_name, picture_area_base + picture_table.offset[number], x, y,
                  with_palette, text_picture_threshold, remap_protected, number, at_position);
-    last = {true, number, pen.x, pen.y};
+    last = {true, number, x, y};
 }
 
-// Draws one page from position up to its break or the text's last byte, which is never drawn.
-// Returns the position of the byte that ended it.
-uint32_t draw_page_text(const uint8_t* text, uint16_t length, uint32_t position, pen_state& pen,
+// Draws one page from position up to its break or the text's last byte, which is never drawn,
+// with the pen starting at (left, top) in the colour the page before ended in. Returns the
+// position of the byte that ended it.
+uint32_t draw_page_text(const uint8_t* text, uint16_t length, uint32_t position, int16_t& colour,
                         int16_t left, int16_t top) {
     last_picture last;
-    text_walk walk = text_walk::of_text(text, length, position, pen.colour == colour_highlight);
+    text_walk walk = text_walk::of_text(text, length, position, colour == colour_highlight);
     text_step step{};
     while (walk.next(&step) && step.kind != text_step_kind::page_end) {
-        pen.x = step.pen_x(left);
-        pen.y = step.pen_y(top);
         switch (step.kind) {
         case text_step_kind::glyph:
-            draw_glyph(step.byte, pen.x, pen.y, step.highlight ? colour_highlight : colour_text,
-                       -1);
+            draw_glyph(step.byte, step.pen_x(left), step.pen_y(top),
+                       step.highlight ? colour_highlight : colour_text, -1);
             last.valid = false;
             break;
         case text_step_kind::picture:
-            draw_picture_reference(step.number, pen, last);
+            draw_picture_reference(step.number, step.pen_x(left), step.pen_y(top), last);
             break;
         default: // pen moves, colour changes and bytes that draw nothing
             break;
         }
     }
-    pen.colour = walk.highlight() ? colour_highlight : colour_text;
+    colour = walk.highlight() ? colour_highlight : colour_text;
     return step.kind == text_step_kind::page_end ? step.at : walk.position();
 }
 
 } // namespace
 
 void view_article(uint8_t* text, uint16_t length, int16_t left, int16_t top) {
-    pen_state pen{left, top, colour_text};
+    // The colour goes on from page to page; the pen starts every page at (left, top).
+    int16_t colour = colour_text;
     // The work area is cleared with each page below; clearing it here as well would change
     // nothing that is ever shown, since nothing waits in between.
     const int32_t pages = static_cast<int32_t>(page_count(text, length));
@@ -145,13 +141,11 @@ void view_article(uint8_t* text, uint16_t length, int16_t left, int16_t top) {
             set_palette(text_colours.hiding, colour_text, colour_highlight);
             draw_page_number(page + 1, pages, 1);
             clear_work_area();
-            position = draw_page_text(text, length, position, pen, left, top);
+            position = draw_page_text(text, length, position, colour, left, top);
             set_palette(text_colours.showing, colour_text, colour_highlight);
             ++position; // over the break, onto the next page's first byte
         }
         int16_t code = wait_for_code();
-        pen.x = left;
-        pen.y = top;
         redraw = false;
         switch (code) {
         case key_esc:
