@@ -5,13 +5,10 @@
 // converts or writes a text takes them from here.
 #pragma once
 #include "content/markup_bytes.h"
+#include "platform/screen_geometry.h"
 
 #include <cstdint>
 #include <string_view>
-
-// How far the pen moves in pixels: one cell of the font right, one line of it down.
-constexpr int32_t text_cell_width = 8;
-constexpr int32_t text_line_height = 16;
 
 enum class text_step_kind : uint8_t {
     glyph,             // the byte's glyph in the current colour; the pen moves one cell right
@@ -39,10 +36,8 @@ struct text_step {
     int32_t column; // the pen's cell on its line before the step, from 0
 
     // The pen in the viewer's 16-bit pixels, for a page that starts at (left, top).
-    int16_t pen_x(int16_t left) const {
-        return static_cast<int16_t>(left + text_cell_width * column);
-    }
-    int16_t pen_y(int16_t top) const { return static_cast<int16_t>(top + text_line_height * line); }
+    int16_t pen_x(int16_t left) const { return static_cast<int16_t>(left + cell_width * column); }
+    int16_t pen_y(int16_t top) const { return static_cast<int16_t>(top + cell_height * line); }
 };
 
 // What a byte does on its own, before the bytes after it are looked at (a picture reference
@@ -124,7 +119,7 @@ inline bool text_walk::next(text_step* step) {
         ++column_;
         break;
     case text_step_kind::tab:
-        column_ += 3;
+        column_ += tab_width / cell_width;
         break;
     case text_step_kind::line_end:
         ++line_;

@@ -6,6 +6,7 @@
 #include "content/text_utf8.h"
 #include "export/text_pages.h"
 #include "navigation/article_viewer.h"
+#include "screen/screen_layout.h"
 #include "support/files.h"
 #include "support/screen_checks.h"
 
@@ -17,7 +18,9 @@
 
 namespace {
 
-constexpr int lines_on_screen = 28; // line 27 starts at y 472, the last row that shows
+// Every line that starts on the screen, below the work area too.
+constexpr int lines_on_screen = (screen_height - work_area.y1 + cell_height - 1) / cell_height;
+constexpr int right = screen_width - 1, bottom = screen_height - 1;
 
 struct shown_page {
     std::vector<bool> ink, highlighted; // per line: text pixels, and of the highlight colour
@@ -31,7 +34,7 @@ struct shown_text {
 
 int counter_total(const uint8_t* frame) {
     for (int n = 99; n >= 1; --n)
-        if (text_shown(std::to_string(n), 324, 454, 3, frame)) return n;
+        if (text_shown(std::to_string(n), counter_total_x, counter_digits_y, 3, frame)) return n;
     return 0;
 }
 
@@ -45,25 +48,28 @@ shown_text view_on_headless(const std::string& text, int expected_pages) {
     buffer.push_back(0);
     fresh_screen(false);
     load(script);
-    run_screen([&] { view_article(buffer.data(), static_cast<uint16_t>(text.size()), 15, 40); });
+    run_screen([&] {
+        view_article(buffer.data(), static_cast<uint16_t>(text.size()), work_area.x1, work_area.y1);
+    });
     shown_text shown;
     std::string previous;
     for (int k = 1; k <= expected_pages + 1; ++k) {
         std::string dump = read_file(std::to_string(k) + ".raw");
-        if (dump.size() < 640 * 480) break;
+        if (dump.size() < screen_pixels) break;
         auto frame = reinterpret_cast<const uint8_t*>(dump.data());
         if (k == 1) shown.total = counter_total(frame);
         if (dump == previous) break; // Right on the last page changes nothing
         previous = dump;
         shown_page page;
         for (int l = 0; l < lines_on_screen; ++l) {
-            const int y = 40 + 16 * l;
-            const int text_colours = count_colour(0, y, 639, y + 15, 4, frame) +
-                                     count_colour(0, y, 639, y + 15, 5, frame);
-            page.ink.push_back(text_colours > 0);
-            page.highlighted.push_back(count_colour(0, y, 639, y + 15, 5, frame) > 0);
+            const int y = work_area.y1 + cell_height * l, y2 = y + cell_height - 1;
+            const int highlighted = count_colour(0, y, right, y2, colour_highlight, frame);
+            page.ink.push_back(count_colour(0, y, right, y2, colour_text, frame) + highlighted > 0);
+            page.highlighted.push_back(highlighted > 0);
         }
-        page.ink_right_of_work_area = count_colour(623, 40, 639, 479, 4, frame) > 0;
+        // The 77th cell of a line starts on the work area's last column.
+        page.ink_right_of_work_area =
+            count_colour(work_area.x2, work_area.y1, right, bottom, colour_text, frame) > 0;
         shown.pages.push_back(page);
     }
     return shown;

@@ -7,10 +7,9 @@
 
 namespace {
 
-constexpr int cell_width = text_cell_width, line_height = text_line_height;
 constexpr int left = 15, top = 40;                   // the viewer's pen at the start of a page
 constexpr int right_limit = 623, bottom_limit = 438; // the work area's last column and row
-constexpr int line_cells = 76, page_lines = 24, max_pages = 50;
+constexpr int max_pages = 50;
 
 struct cell {
     int x, line;
@@ -81,7 +80,7 @@ class page_checker {
 
     void glyph(const text_step& step) {
         const int x = step.column * cell_width;
-        if (x + cell_width > line_cells * cell_width && long_line_reported_ != line_) {
+        if (x + cell_width > page_columns * cell_width && long_line_reported_ != line_) {
             report(line_ + 1, "the line is longer than 76 cells");
             long_line_reported_ = line_;
         }
@@ -107,7 +106,7 @@ class page_checker {
     void check_pictures() {
         for (const picture_place& p : pictures_) {
             const picture_extent size = picture_drawn_size[p.number];
-            int x1 = left + p.x, y1 = top + p.line * line_height;
+            int x1 = left + p.x, y1 = top + p.line * cell_height;
             int x2 = x1 + size.width - 1, y2 = y1 + size.height - 1;
             std::string name = "picture " + std::to_string(p.number);
             if (x2 > right_limit || y2 > bottom_limit) {
@@ -116,8 +115,8 @@ class page_checker {
                                        ") does not fit in the work area from here");
             }
             for (const cell& c : cells_) {
-                int cx1 = left + c.x, cy1 = top + c.line * line_height;
-                if (cx1 + cell_width - 1 < x1 || cx1 > x2 || cy1 + line_height - 1 < y1 || cy1 > y2)
+                int cx1 = left + c.x, cy1 = top + c.line * cell_height;
+                if (cx1 + cell_width - 1 < x1 || cx1 > x2 || cy1 + cell_height - 1 < y1 || cy1 > y2)
                     continue;
                 out_->push_back(
                     {page_ + 1, c.line + 1, "text over " + name + ", which needs blanks here"});
