@@ -47,10 +47,13 @@ bool new_file_finish(new_file* file) {
     std::FILE* stream = file->stream;
     file->stream = nullptr;
     // On the disk before it has a name, so that not even a crash of the system leaves a name
-    // with less behind it; a file system that cannot sync says so and is trusted.
+    // with less behind it; a file system that cannot sync says so and is trusted. The browser's
+    // files are in memory: a sync there would only write the whole folder to IndexedDB.
     bool ok = std::fflush(stream) == 0;
+#ifndef __EMSCRIPTEN__
     if (ok && fsync(fileno(stream)) != 0 && errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         ok = false;
+#endif
     int error = errno;
     if (std::fclose(stream) != 0 && ok) {
         ok = false;

@@ -205,10 +205,17 @@
     page.saves.push(name);
   }
 
-  // Whether a file name is a saved text's, by the reader's own rule.
+  // The saved texts in the reader's folder, known by the reader's own rule. The wasm module is
+  // asked only before a run and while the reader runs (a rename comes from it), never from a
+  // callback while it sleeps in a wait, where a call into it would break the sleep.
+  const savedPaths = new Set();
   function isSavedName(path) {
     const name = path.slice(path.lastIndexOf('/') + 1);
     return Module.ccall('web_is_saved_text_name', 'number', ['string'], [name]) !== 0;
+  }
+
+  function noteEarlierSaves() {
+    for (const name of FS.readdir(home)) if (isSavedName(name)) savedPaths.add(home + '/' + name);
   }
 
   // A save is written under a temporary name and then renamed to its own: the rename is the
@@ -217,7 +224,11 @@
     const rename = FS.rename;
     FS.rename = function (from, to) {
       const result = rename.apply(this, arguments);
-      if (isSavedName(to)) setTimeout(() => offerSaved(to), 0);
+      if (isSavedName(to)) {
+        const path = to.startsWith('/') ? to : FS.cwd() + '/' + to;
+        savedPaths.add(path);
+        setTimeout(() => offerSaved(path), 0);
+      }
       return result;
     };
   }
@@ -228,7 +239,7 @@
     const localSet = idbfs.getLocalSet;
     idbfs.getLocalSet = function (mount, callback) {
       return localSet.call(this, mount, (err, set) => {
-        if (set) for (const p of Object.keys(set.entries)) if (!isSavedName(p)) delete set.entries[p];
+        if (set) for (const p of Object.keys(set.entries)) if (!savedPaths.has(p)) delete set.entries[p];
         callback(err, set);
       });
     };
@@ -310,6 +321,7 @@
       FS.chdir(home);
       FS.syncfs(true, (err) => {
         if (err) report('qrx09: the saved texts of earlier visits could not be read: ' + err);
+        noteEarlierSaves();
         // An archive's own copy beside the page is read at once.
         fetch(contentName.replace('#', '%23')).then((r) => (r.ok ? r.arrayBuffer() : null))
           .catch(() => null)
