@@ -9,19 +9,19 @@
 #include "navigation/page_scan.h"
 #include "navigation/save_text.h"
 #include "platform/host_check.h"
+#include "platform/key_names.h"
 #include "platform/process.h"
 #include "screen/graphics_kit.h"
 #include "screen/help_page.h"
 #include "screen/input_poller.h"
-#include "screen/key_codes.h"
 #include "screen/palette.h"
 #include "screen/text_renderer.h"
 
 namespace {
 
 struct colour_tables {
-    uint8_t hiding[768] = {};
-    uint8_t showing[768] = {};
+    uint8_t hiding[palette_bytes] = {};
+    uint8_t showing[palette_bytes] = {};
     colour_tables() {
         for (int c = 0; c < 3; ++c) {
             showing[3 * colour_text + c] = ui_palette[colour_text][c];
