@@ -19,10 +19,14 @@ void usage(std::FILE* out) {
                  "      text sources are read from SOURCE_DIR instead of the built-in ones\n"
                  "  check FILE\n"
                  "      checks a content file's layout, pictures and texts\n"
-                 "  export [FILE] DIR\n"
+                 "  export [FILE] DIR [--all-pages]\n"
                  "      writes the issue into DIR (missing, empty or an earlier export): UTF-8\n"
-                 "      texts, PNG pictures, screens, a web site, an EPUB and manifest.json;\n"
-                 "      FILE is the content file of the current directory by default\n"
+                 "      texts, PNG pictures, screens (50 a text unless --all-pages), a web\n"
+                 "      site, an EPUB and manifest.json; FILE is the content file of the\n"
+                 "      current directory by default. Exit status: 0 done; 1 the content file\n"
+                 "      is damaged (what could be read was exported); 2 a wrong command line,\n"
+                 "      or DIR refused or being written by another export; 3 the output could\n"
+                 "      not be written\n"
                  "  icon SIZE FILE.png\n"
                  "      draws the program's icon, SIZE x SIZE pixels\n\n%s",
                  headless::script_help);
