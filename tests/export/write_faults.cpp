@@ -77,16 +77,14 @@ int open(const char* path, int flags, ...) {
     va_start(a, flags);
     mode_t mode = va_arg(a, mode_t);
     va_end(a);
-    if (the().kind == fault::read_only && writing(flags) && under(path)) return refused();
-    return opened(next<int (*)(const char*, int, ...)>("open")(path, flags, mode), path, flags);
+    return openat(AT_FDCWD, path, flags, mode);
 }
 int open64(const char* path, int flags, ...) {
     va_list a;
     va_start(a, flags);
     mode_t mode = va_arg(a, mode_t);
     va_end(a);
-    if (the().kind == fault::read_only && writing(flags) && under(path)) return refused();
-    return opened(next<int (*)(const char*, int, ...)>("open64")(path, flags, mode), path, flags);
+    return openat(AT_FDCWD, path, flags | O_LARGEFILE, mode);
 }
 int openat(int dir, const char* path, int flags, ...) {
     va_list a;

@@ -228,7 +228,7 @@ bool output_dir::recognise(const std::string& generator, std::string* why) {
                     std::string rest = line.substr(std::strlen(journal_done));
                     std::string sum = rest.substr(0, checksum_digits);
                     if (rest.size() > checksum_digits + 1 && is_checksum(sum))
-                        known_[rest.substr(checksum_digits + 1)] = sum;
+                        known_[rest.substr(checksum_digits + 1)].insert(sum);
                 }
             }
         }
@@ -244,11 +244,10 @@ bool output_dir::recognise(const std::string& generator, std::string* why) {
         if (made_here) {
             manifest_found = true;
             for (const auto& [file, sum] : m["checksums"].items())
-                if (sum.is_string() && is_checksum(sum.get<std::string>()) && !known_.count(file))
-                    known_[file] = sum.get<std::string>();
+                if (sum.is_string() && is_checksum(sum.get<std::string>()))
+                    known_[file].insert(sum.get<std::string>());
             // The manifest itself is the proof: it is the export's as it is now.
-            if (!known_.count(manifest_name))
-                known_[manifest_name] = checksum_of_file(root_ / manifest_name);
+            known_[manifest_name].insert(checksum_of_file(root_ / manifest_name));
         } else if (!journal_found) {
             if (m.is_object() && m.contains("files") && m.contains("texts") &&
                 !m.contains("checksums"))
@@ -279,11 +278,23 @@ bool output_dir::recognise(const std::string& generator, std::string* why) {
 // short now still proves every file of the folder that is the export's.
 bool output_dir::start_journal(const std::string& generator) {
     std::error_code ec;
-    for (const std::string& part : leftovers_)
-        if (inside(part) && holds_plain_file(part)) fs::remove(root_ / part, ec);
+    for (const std::string& part : leftovers_) {
+        if (!inside(part)) continue;
+        if (holds_plain_file(part)) fs::remove(root_ / part, ec);
+        // The e-book's library writes its own temporary file beside it first: NAME.XXXXXX.
+        fs::path folder = (root_ / part).parent_path();
+        std::string prefix = fs::path(part).filename().string() + ".";
+        for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) {
+            std::string name = e.path().filename().string();
+            if (name.size() == prefix.size() + 6 && name.rfind(prefix, 0) == 0 &&
+                e.is_regular_file(ec) && !e.is_symlink(ec))
+                fs::remove(e.path(), ec);
+        }
+    }
     fs::remove_all(root_ / scratch_name, ec);
     std::string text = generator + "\n";
-    for (const auto& [file, sum] : known_) text += journal_done + sum + " " + file + "\n";
+    for (const auto& [file, sums] : known_)
+        for (const std::string& sum : sums) text += journal_done + sum + " " + file + "\n";
     fs::path fresh = root_ / (std::string(journal_name) + ".part");
     fs::remove(fresh, ec);
     int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -378,7 +389,7 @@ bool output_dir::commit_written(const fs::path& temporary, std::string_view rela
 bool output_dir::replaceable(const std::string& relative) const {
     auto it = known_.find(relative);
     return it != known_.end() && holds_plain_file(relative) &&
-           checksum_of_file(root_ / relative) == it->second;
+           it->second.count(checksum_of_file(root_ / relative)) > 0;
 }
 
 bool output_dir::place(const fs::path& temporary, std::string_view relative,
@@ -393,12 +404,13 @@ bool output_dir::place(const fs::path& temporary, std::string_view relative,
         fs::remove(temporary, ec);
         return false;
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    // Entered before it is in place, so that a run cut short between the two still knows it.
+    journal(journal_done + sum + " " + name);
+    if (failed() || ::rename(temporary.c_str(), target.c_str()) != 0) {
         fail(errno, target);
         fs::remove(temporary, ec);
         return false;
     }
-    journal(journal_done + sum + " " + name);
     written_.push_back(name);
     checksums_[name] = sum;
     return true;

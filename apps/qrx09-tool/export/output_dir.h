@@ -8,6 +8,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,8 +101,10 @@ class output_dir {
     std::string root_shown_;
     int lock_fd_ = -1;
     int journal_fd_ = -1;
-    std::map<std::string, std::string> known_; // what earlier runs wrote: path -> checksum
-    std::vector<std::string> leftovers_;       // temporary files of a run that was cut short
+    // What earlier runs wrote: each path's checksums (more than one when a run was cut short
+    // while it replaced the file).
+    std::map<std::string, std::set<std::string>> known_;
+    std::vector<std::string> leftovers_; // temporary files of a run that was cut short
     std::vector<std::string> written_;
     std::map<std::string, std::string> checksums_;
     std::vector<std::string> kept_;
