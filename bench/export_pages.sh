@@ -35,7 +35,7 @@ measure() {
     wait $pid || true
     now=$(du -sk out | cut -f1)
     ((now > peak)) && peak=$now || true
-    echo "$(cat time.txt) $peak"
+    echo "$(tail -n 1 time.txt) $peak" # the last line: a failed run adds one before it
 }
 report() { # NAME FILE
     : > runs.txt
