@@ -108,7 +108,7 @@ PY
 status=0
 "$QRX09_TOOL" export "$sample" out > /dev/null 2> linked.txt || status=$?
 [[ $status == 3 ]] || fail "writing through a linked folder ended with status $status"
-grep -qF "in the way" linked.txt || { cat linked.txt >&2; fail "the linked folder is not named"; }
+[[ $(grep -cF "out/pictures is in the way" linked.txt) == 1 ]] || { cat linked.txt >&2; fail "the linked folder is not named once"; }
 [[ $(ls elsewhere) == stale.png ]] || fail "the export wrote or removed through a link"
 
 # A folder that holds other files is refused and left alone.

@@ -325,9 +325,10 @@ bool output_dir::make_parent(std::string_view relative) {
     fs::file_status status = fs::symlink_status(parent, ec);
     if (fs::is_directory(status)) return true;
     if (fs::exists(status)) {
-        kept_.push_back(shown(parent.lexically_relative(root_).string()) +
-                        " is in the way of a folder of the export; " + shown(relative) +
-                        " is not written");
+        std::string folder = parent.lexically_relative(root_).string();
+        if (blocked_.insert(folder).second)
+            kept_.push_back(shown(folder) +
+                            " is in the way of a folder of the export; nothing is written into it");
         return false;
     }
     fs::create_directories(parent, ec);

@@ -108,6 +108,7 @@ class output_dir {
     std::vector<std::string> written_;
     std::map<std::string, std::string> checksums_;
     std::vector<std::string> kept_;
+    std::set<std::string> blocked_; // folders of the export that something else stands in for
     std::string failure_;
     uint64_t bytes_written_ = 0;
     size_t expected_files_ = 0;
