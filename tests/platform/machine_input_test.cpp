@@ -48,8 +48,8 @@ TEST_F(MachineInput, ResetCentresOpensTheRangeAndForgetsReleasesButAHeldButtonSt
     EXPECT_EQ(s.y, 240);
     EXPECT_EQ(s.buttons, 2);
     EXPECT_EQ(mouse_release_count(0), 0);
-    motion(639, 479);
-    EXPECT_EQ(state().x, 639);
+    motion(screen_width - 1, screen_height - 1);
+    EXPECT_EQ(state().x, screen_width - 1);
 
     headless::set_mouse_installed(false);
     EXPECT_EQ(mouse_reset(&buttons), 0);
@@ -57,12 +57,13 @@ TEST_F(MachineInput, ResetCentresOpensTheRangeAndForgetsReleasesButAHeldButtonSt
 }
 
 TEST_F(MachineInput, TheRangeLimitsThePositionTheDriverKeeps) {
+    constexpr int16_t right = screen_width - 1, bottom = screen_height - 1;
     struct {
         int16_t x_min, x_max, y_min, y_max, to_x, to_y, x, y;
     } cases[] = {
         {0, 630, 0, 460, 700, 500, 630, 460}, {0, 630, 0, 460, -5, -5, 0, 0},
         {630, 0, 460, 0, 10, 470, 10, 460}, // either order
-        {100, 100, 50, 50, 0, 0, 100, 50},    {0, 639, 0, 479, 639, 479, 639, 479},
+        {100, 100, 50, 50, 0, 0, 100, 50},    {0, right, 0, bottom, right, bottom, right, bottom},
     };
     for (const auto& c : cases) {
         headless::reset_machine();
@@ -79,7 +80,7 @@ TEST_F(MachineInput, TheRangeLimitsThePositionTheDriverKeeps) {
     state();
     mouse_set_x_range(0, 300);
     EXPECT_EQ(state().x, 300);
-    mouse_set_x_range(0, 639);
+    mouse_set_x_range(0, screen_width - 1);
     EXPECT_EQ(state().x, 300);
 }
 
