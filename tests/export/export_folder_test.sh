@@ -98,7 +98,7 @@ start_long busy
 busy=$long
 [[ $(export_to "$sample" busy) == 2 ]] && grep -qF "another export is writing" errors.txt ||
     fail "a second export into a folder being written: $(cat errors.txt)"
-for signal in INT TERM KILL; do
+for signal in KILL INT TERM; do
     dir=busy long=$busy
     [[ $signal == KILL ]] || { dir=cut-$signal; start_long $dir; }
     kill -$signal $long
