@@ -119,6 +119,13 @@ status=0
 grep -q "no earlier export" refused.txt || fail "the refusal does not say why"
 [[ $(ls mine) == notes.txt ]] || fail "the refused folder was changed"
 
+# A content file that is not there is a wrong command line: the folder is not even made.
+status=0
+"$QRX09_TOOL" export missing.exe nowhere > /dev/null 2> missing.txt || status=$?
+[[ $status == 2 && ! -e nowhere ]] || fail "a missing content file: status $status"
+[[ $(cat missing.txt) == "qrx09-tool export: there is no content file missing.exe" ]] ||
+    { cat missing.txt >&2; fail "a missing content file is not said once"; }
+
 # A damaged copy, cut short in picture 7: what lies before is exported, the rest is named.
 mkdir damaged && head -c 450000 "$sample" > damaged/copy.exe
 before=$(ls -l --full-time damaged; md5sum damaged/copy.exe)

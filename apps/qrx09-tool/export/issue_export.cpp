@@ -310,6 +310,14 @@ export_result export_issue(const fs::path& content_file, const fs::path& folder,
     exporter e;
     e.content = content_file;
     e.options = options;
+    // A content file that is not there (or cannot be read) is a wrong command line: the folder
+    // is not touched.
+    std::string bytes;
+    uint64_t size = 0;
+    if (!read_content(content_file, &bytes, &size, &result.failure)) {
+        result.status = 2;
+        return result;
+    }
     switch (e.out.open(folder, options.generator, &result.failure)) {
     case output_dir::opening::ready:
         break;
@@ -320,17 +328,10 @@ export_result export_issue(const fs::path& content_file, const fs::path& folder,
         result.status = 2;
         return result;
     }
-
-    std::string bytes, why;
-    uint64_t size = 0;
-    e.content_readable = read_content(content_file, &bytes, &size, &why);
-    if (!e.content_readable) {
-        e.problem(why + ": nothing of the issue can be read");
-    } else if (size != content_file_size) {
+    if (size != content_file_size)
         e.problem("the file is " + std::to_string(size) + " bytes long, but a content file is " +
                   std::to_string(content_file_size) + " bytes");
-    }
-    e.content_readable = e.content_readable && !bytes.empty();
+    e.content_readable = !bytes.empty();
     e.texts(bytes);
     e.pictures(bytes);
     if (e.content_readable && !e.stopping()) e.screens();
