@@ -2,14 +2,13 @@
 
 #include "content/content_file.h"
 #include "messages.h"
-#include "start_folder.h"
+#include "platform/file_lookup.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <libintl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,23 +35,11 @@ void note_open_error(content_file_status* status) {
 
 content_file_status look_for_content_file() {
     content_file_status status;
-    if (regular_file(content_file_name, &status.size)) {
-        status.found = true;
-        status.name = content_file_name;
-        note_open_error(&status);
-        return status;
-    }
-    DIR* dir = opendir(".");
-    if (!dir) return status;
-    while (dirent* entry = readdir(dir)) {
-        if (names_content_file(entry->d_name) && regular_file(entry->d_name, &status.size)) {
-            status.found = true;
-            status.name = entry->d_name;
-            note_open_error(&status);
-            break;
-        }
-    }
-    closedir(dir);
+    std::string name = find_any_case(content_file_name);
+    if (name.empty() || !regular_file(name, &status.size)) return status;
+    status.found = true;
+    status.name = name;
+    note_open_error(&status);
     return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/content_file.h"
 #include "messages.h"
+#include "platform/file_lookup.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -9,7 +10,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <libintl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,7 +85,7 @@ std::string folder_of_argument(const std::string& argument) {
 bool names_content_file(const std::string& path) {
     size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return strcasecmp(name.c_str(), content_file_name) == 0;
+    return same_name_any_case(name, content_file_name);
 }
 
 bool holds_content_file(const std::string& folder) {
