@@ -16,7 +16,10 @@ for program in qrx09 qrx09-tool; do
     [ -x "$binary" ] || { fail "no $binary"; continue; }
     [ -f "$page" ] || { fail "no $page"; continue; }
     ASAN_OPTIONS=detect_leaks=0 "$binary" --help >"$work/help" 2>&1 || fail "$program --help failed"
-    LC_ALL=C MANWIDTH=200 man -l "$page" 2>"$work/warnings" | col -b >"$work/page"
+    # In UTF-8 (a page may hold Hungarian letters), with groff's minus signs and hyphens read as
+    # the dashes --help writes.
+    LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>"$work/warnings" | col -b |
+        sed 's/\xe2\x88\x92/-/g; s/\xe2\x80\x90/-/g' >"$work/page"
     [ ! -s "$work/warnings" ] || fail "man warns about $program(1): $(cat "$work/warnings")"
     grep -q '@[A-Z_]*@' "$work/page" && fail "$program(1) shows a placeholder: $(grep '@[A-Z_]*@' "$work/page")"
 
