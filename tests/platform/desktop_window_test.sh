@@ -433,14 +433,19 @@ reader=$built_reader
 rm -rf "$work/desktop-config"
 start_reader "$home" "$work/desktop_stdout" "$work/desktop_stderr"
 find_window 'Valtorin #09: which issue?' || fail "no choice the second time: $(cat "$work/desktop_stderr")"
+# Sends SIGTERM to the reader and says how long it took to end; it must end with status 0.
+close_and_time() { # what-is-shown
+    local sent ended status
+    sent=$(date +%s%N)
+    kill -TERM "$reader_pid"
+    wait "$reader_pid"
+    status=$?
+    ended=$(date +%s%N)
+    [ $status = 0 ] || fail "a close request during $1 ended the reader with $status"
+    echo "desktop_window_test: SIGTERM during $1 ended the reader after $(((ended - sent) / 1000000)) ms"
+}
 sleep 0.5
-sent=$(date +%s%N)
-kill -TERM "$reader_pid"
-wait "$reader_pid"
-status=$?
-ended=$(date +%s%N)
-[ $status = 0 ] || fail "a close request during the choice ended the reader with $status"
-echo "desktop_window_test: SIGTERM during a message box ended the reader after $(((ended - sent) / 1000000)) ms"
+close_and_time "a message box"
 
 # And while the file chooser is up: the program ends, and takes the chooser with it.
 cat >"$work/bin/zenity" <<ZENITY
@@ -454,14 +459,8 @@ find_window 'Valtorin #09: which issue?' || fail "no choice the third time: $(ca
 xdotool windowactivate --sync "$window" key Return
 for _ in $(seq 100); do [ -s "$work/chooser.pid" ] && break; sleep 0.1; done
 chooser=$(cat "$work/chooser.pid")
-sent=$(date +%s%N)
-kill -TERM "$reader_pid"
-wait "$reader_pid"
-status=$?
-ended=$(date +%s%N)
-[ $status = 0 ] || fail "a close request during the file chooser ended the reader with $status"
+close_and_time "the file chooser"
 for _ in $(seq 50); do kill -0 "$chooser" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$chooser" 2>/dev/null && { kill "$chooser"; fail "the file chooser outlived the program"; }
-echo "desktop_window_test: SIGTERM during the file chooser ended the reader after $(((ended - sent) / 1000000)) ms"
 
 echo "desktop_window_test: icon, scaling, screenshots, title notes, focus, signal, message boxes and the start from the desktop as they should be"
