@@ -22,7 +22,7 @@ tree=$(find "$debian/src" -mindepth 1 -maxdepth 1 -type d -name 'snowball-[0-9]*
 }
 
 # The compiler runs here, so it is built with this machine's compiler whatever the build's is.
-env -u CC -u CXX -u CFLAGS -u LDFLAGS make -C "$tree" -s CC=cc snowball
+env -u CC -u CXX -u CFLAGS -u LDFLAGS -u MAKEFLAGS -u MFLAGS make -C "$tree" -s CC=cc snowball
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

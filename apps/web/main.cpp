@@ -1,10 +1,15 @@
 // The reader in a browser tab: the page starts a run once the content file is in place and
 // starts another after the farewell if the user asks.
 #include "content/save_names.h"
+#include "content/text_utf8.h"
 #include "driver/reader.h"
 #include "platform/machine.h"
 
 #include <emscripten.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 extern "C" EMSCRIPTEN_KEEPALIVE int web_run() {
     machine_reset();
@@ -15,6 +20,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_run() {
 // a file name is a saved text's, by the reader's own rule.
 extern "C" EMSCRIPTEN_KEEPALIVE int web_is_saved_text_name(const char* name) {
     return is_saved_text_name(name) ? 1 : 0;
+}
+
+// A saved text as UTF-8, exactly the characters the reader draws (as `qrx09-tool text` gives
+// them), for the page's offer of a copy in UTF-8. Asked while the reader saves, from the rename
+// that completes the file.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_saved_text_utf8(const char* path) {
+    static std::string utf8;
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    text_utf8_options options;
+    options.saved = true;
+    utf8 = text_to_utf8(bytes, options);
+    return utf8.c_str();
 }
 
 int main() {

@@ -100,6 +100,17 @@
     },
     waited(quiet) {
       waitsQuiet = quiet ? waitsQuiet + 1 : 0;
+      if (!page.settled() || canvas.hidden) return;
+      if (leaving) {
+        pressKeys(['F10']); // the first one only closed the help page
+      } else if (placeKeys) {
+        const keys = placeKeys;
+        placeKeys = null;
+        setTimeout(() => {
+          pressKeys(keys);
+          page.placing = false;
+        }, 0);
+      }
     },
     console: consoleBytes,
     // For tests and benchmarks: whether the reader waits with nothing left to show or take.
@@ -183,8 +194,9 @@
     write(text + '\n');
   }
 
-  // Saved texts: the folder goes to IndexedDB after each save and the file to the user.
-  function offerSaved(path) {
+  // Saved texts: the folder goes to IndexedDB after each save and the file to the user, and
+  // saved.js offers it as UTF-8 too.
+  function offerSaved(path, utf8) {
     let bytes;
     try {
       bytes = FS.readFile(path);
@@ -203,6 +215,7 @@
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     page.saves.push(name);
+    if (window.qrxSaved) window.qrxSaved.offer(name, utf8);
   }
 
   // The saved texts in the reader's folder, known by the reader's own rule. The wasm module is
@@ -227,7 +240,8 @@
       if (isSavedName(to)) {
         const path = to.startsWith('/') ? to : FS.cwd() + '/' + to;
         savedPaths.add(path);
-        setTimeout(() => offerSaved(path), 0);
+        const utf8 = Module.ccall('web_saved_text_utf8', 'string', ['string'], [path]);
+        setTimeout(() => offerSaved(path, utf8), 0);
       }
       return result;
     };
@@ -244,6 +258,24 @@
       });
     };
   }
+
+  // Takes the reader to a place by its own keys (places.js) from the main menu of a run that
+  // has just started: a running reader is ended first, by F10 as the user ends it.
+  let placeKeys = null;
+  let leaving = false;
+  function pressKeys(codes) {
+    for (const code of codes) pushEvent(1, usbCodes[code] || 0, 0, 0, 0, 0, 0);
+  }
+  page.goTo = (keys) => {
+    placeKeys = keys;
+    page.placing = true; // for tests: until the keys are given
+    if (!running) {
+      run();
+    } else if (!leaving) {
+      leaving = true;
+      pressKeys(['F10']);
+    }
+  };
 
   function run() {
     panel.textContent = '';
@@ -262,11 +294,16 @@
       after.hidden = false;
       page.state = 'ended';
       page.status = status;
+      if (leaving) {
+        leaving = false;
+        run();
+      }
     });
   }
 
   function begin(bytes, name) {
     start.hidden = true;
+    page.issue = bytes; // for the search
     FS.writeFile(home + '/' + contentName, bytes);
     const note = sizeWords(name, bytes.length);
     if (note) {
