@@ -18,6 +18,7 @@ TEST(HeadlessHost, DumpsShowTheScreenWhileTheReaderWaits) {
         load(std::string(before) + "dump s.raw\n");
         EXPECT_THROW(for (;;) poll_input(), close_requested);
         std::string raw = read_file("s.raw");
+        std::filesystem::remove("s.raw"); // the next round's dump may not replace it
         ASSERT_EQ(raw.size(), 307200u + 768u) << before;
         int x = before[0] == 'm' ? 100 : 320, y = before[0] == 'm' ? 200 : 240;
         // The arrow's tip cell is column 2 of row 1.

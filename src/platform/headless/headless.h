@@ -36,8 +36,10 @@ uint64_t clock_ms();
 
 // The screen as shown: every index through the palette by colour_8bit.
 std::vector<uint8_t> shown_rgb();
+// The screen as shown into a PNG, and raw: 307200 indices row by row, then the 768 palette
+// bytes. Each file appears whole or not at all, and never in place of another: a name that is
+// taken is an error.
 bool write_png(const std::string& path, std::string* error);
-// 307200 indices row by row, then the 768 palette bytes.
 bool write_raw(const std::string& path, std::string* error);
 
 // Input. The reader takes the script's lines one at a time whenever it waits for the user; a

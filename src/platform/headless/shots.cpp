@@ -1,10 +1,25 @@
-// The screen as shown, to PNG through libpng and raw.
+// The screen as shown, as a PNG or raw; either file appears whole or not at all, and never in
+// place of another.
 #include "platform/headless/headless.h"
+#include "platform/new_file.h"
+#include "platform/png/png_writer.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <png.h>
+#include <cstring>
 
 namespace headless {
+
+namespace {
+
+std::string not_written(const std::string& path, int error, const std::string& otherwise) {
+    if (error == EEXIST)
+        return "cannot write " + path + ": a file of that name is already there, and a shot " +
+               "never replaces one";
+    return "cannot write " + path + ": " + (error ? std::strerror(error) : otherwise);
+}
+
+} // namespace
 
 std::vector<uint8_t> shown_rgb() {
     std::vector<uint8_t> rgb(screen_pixels * 3);
@@ -16,26 +31,25 @@ std::vector<uint8_t> shown_rgb() {
 }
 
 bool write_png(const std::string& path, std::string* error) {
-    std::vector<uint8_t> rgb = shown_rgb();
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = screen_width;
-    image.height = screen_height;
-    image.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), screen_width * 3, nullptr)) {
-        if (error) *error = "cannot write " + path + ": " + image.message;
-        return false;
-    }
-    return true;
+    png_writer::failure why;
+    if (png_writer::save(
+            path, png_writer::screen(frame(), palette(), png_writer::picture::kind::rgb), {}, &why))
+        return true;
+    if (error) *error = not_written(path, why.error_number, why.what);
+    return false;
 }
 
 bool write_raw(const std::string& path, std::string* error) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    bool ok = f && std::fwrite(frame(), 1, screen_pixels, f) == screen_pixels &&
-              std::fwrite(palette(), 1, 768, f) == 768;
-    if (f && std::fclose(f) != 0) ok = false;
-    if (!ok && error) *error = "cannot write " + path;
-    return ok;
+    new_file file(path);
+    if (std::FILE* f = file.file()) {
+        errno = 0;
+        if (std::fwrite(frame(), 1, screen_pixels, f) != screen_pixels ||
+            std::fwrite(palette(), 1, 768, f) != 768)
+            file.fail(errno);
+    }
+    int failed = file.file() ? file.place() : file.error();
+    if (failed != 0 && error) *error = not_written(path, failed, "");
+    return failed == 0;
 }
 
 } // namespace headless

@@ -52,6 +52,7 @@ int16_t host_identify_adapter() {
     if (s.video_up) return 16;
     // A reader left open on a page is an idle desktop: the screen saver may come.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    sdl_backend::catch_window_loss();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         no_display(SDL_GetError());
         return 0;

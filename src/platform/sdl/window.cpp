@@ -233,6 +233,7 @@ bool open_window() {
     int refresh = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
     s.frame_interval_ms = refresh > 0 ? static_cast<uint32_t>(1000 / refresh) : 16;
     SDL_ShowCursor(SDL_DISABLE);
+    watch_for_window_loss(s.window);
     SDL_ShowWindow(s.window);
     SDL_StartTextInput();
     s.mapped_ms = now_ms();
@@ -266,6 +267,7 @@ void close_window() {
     if (s.window) {
         SDL_StopTextInput();
         SDL_DestroyWindow(s.window);
+        window_gone();
     }
     // Everything of the window goes; SDL's video, the scaling chosen for the run and the icon
     // stay for a window to come.
