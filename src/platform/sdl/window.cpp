@@ -11,6 +11,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QRX09_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QRX09_LEAK_CHECKED 1
+#endif
+#endif
+#if QRX09_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace sdl_backend {
 
 namespace {
@@ -203,12 +214,15 @@ bool open_window() {
     SDL_Rect desk{0, 0, 640, 480};
     if (SDL_GetDisplayUsableBounds(0, &desk) != 0) SDL_GetDisplayBounds(0, &desk);
     int k = opening_scale(desk.w, desk.h);
+    s.closing = false;
     s.window = SDL_CreateWindow(
         window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, 480 * k,
         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (s.window) {
+        watch_for_window_loss(s.window); // it may be gone before it is shown
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+        watch_for_window_loss(s.window); // a GL renderer makes the window anew
     }
     if (s.renderer)
         s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -233,14 +247,12 @@ bool open_window() {
     int refresh = SDL_GetDesktopDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
     s.frame_interval_ms = refresh > 0 ? static_cast<uint32_t>(1000 / refresh) : 16;
     SDL_ShowCursor(SDL_DISABLE);
-    watch_for_window_loss(s.window);
     SDL_ShowWindow(s.window);
     SDL_StartTextInput();
     s.mapped_ms = now_ms();
     s.last_present_ms = s.mapped_ms - s.frame_interval_ms;
     const char* report = std::getenv("QRX09_REPORT_FIRST_FRAME");
     s.report_first_frame = report && *report && *report != '0';
-    s.closing = false;
     s.dirty = true;
     return true;
 }
@@ -284,6 +296,11 @@ void close_window() {
 
 void sdl_backend::shut_down() {
     close_window();
+#if QRX09_LEAK_CHECKED
+    // Leaks are looked for now, while the libraries SDL loaded are still there: SDL_Quit unloads
+    // the GL driver, and whatever the driver still held would then look lost.
+    __lsan_do_leak_check();
+#endif
     if (state().video_up) SDL_Quit();
     state().video_up = false;
 }

@@ -50,7 +50,8 @@ bool open_window();
 void close_window();
 
 // The window taken away without a request to close counts as one: caught from before SDL's
-// video starts, each window watched from its opening and forgotten once it is closed.
+// video starts, each window watched from its opening (again whenever SDL makes it anew) and
+// forgotten once it is closed.
 void catch_window_loss();
 void watch_for_window_loss(SDL_Window* window);
 void window_gone();

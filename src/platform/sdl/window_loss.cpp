@@ -20,10 +20,16 @@ XErrorHandler handler_before = nullptr;
 std::vector<Window> own_windows;
 Window open_one = 0;
 
+// A window that is gone: X says so (BadWindow, BadDrawable), or an extension does in its own
+// words (GLX: GLXBadDrawable).
+bool says_gone(const XErrorEvent& error) {
+    return error.error_code == BadWindow || error.error_code == BadDrawable ||
+           error.error_code >= FirstExtensionError;
+}
+
 int on_x_error(Display* display, XErrorEvent* error) {
-    bool about_own =
-        (error->error_code == BadWindow || error->error_code == BadDrawable) &&
-        std::find(own_windows.begin(), own_windows.end(), error->resourceid) != own_windows.end();
+    bool about_own = says_gone(*error) && std::find(own_windows.begin(), own_windows.end(),
+                                                    error->resourceid) != own_windows.end();
     if (!about_own) return handler_before ? handler_before(display, error) : 0;
     if (error->resourceid == open_one) state().closing = true;
     return 0;
@@ -43,7 +49,8 @@ void watch_for_window_loss(SDL_Window* window) {
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     open_one = info.info.x11.window;
-    own_windows.push_back(open_one);
+    if (std::find(own_windows.begin(), own_windows.end(), open_one) == own_windows.end())
+        own_windows.push_back(open_one);
 }
 
 void window_gone() {
