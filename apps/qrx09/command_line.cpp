@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "platform/window_keys.h"
+
 #include <cstring>
 
 command_line parse_command_line(int argc, const char* const* argv) {
@@ -57,10 +59,11 @@ void print_help(std::FILE* out) {
         "  S                              save the shown text\n"
         "  F10                            end the reader\n"
         "  the mouse                      the frame's buttons and the screen's side edges\n"
-        "Keys of the window (they never reach the reader):\n"
-        "  Alt+Enter                      full screen on and off\n"
-        "  Alt+F11                        sharp whole-multiple scaling, or filling 4:3\n"
-        "  Ctrl+F5, Print Screen          a screenshot of the 640x480 screen\n"
+        "Keys of the window (they never reach the reader):\n",
+        out);
+    for (const window_key_help& k : window_keys_help)
+        std::fprintf(out, "  %-31s%s\n", k.keys, k.does);
+    std::fputs(
         "\n"
         "Saving a text writes QRX#9_<n>.txt into the folder the issue is read in (DIR, or the\n"
         "current folder), never over a file that is there already. A screenshot is\n"

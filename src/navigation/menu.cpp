@@ -4,9 +4,10 @@
 #include "content/markup_bytes.h"
 #include "navigation/click_zones.h"
 #include "navigation/page_counter.h"
+#include "platform/key_names.h"
 #include "platform/process.h"
+#include "platform/screen_geometry.h"
 #include "screen/input_poller.h"
-#include "screen/key_codes.h"
 #include "screen/palette.h"
 #include "screen/text_renderer.h"
 
@@ -49,8 +50,8 @@ struct menu_state {
 };
 
 void draw_row(const menu_state& m, int16_t row, int16_t colour) {
-    draw_text(m.entries[m.page * m.rows + row], m.left, static_cast<int16_t>(m.top + 16 * row),
-              colour, colour_black, m.fill_spaces);
+    draw_text(m.entries[m.page * m.rows + row], m.left,
+              static_cast<int16_t>(m.top + cell_height * row), colour, colour_black, m.fill_spaces);
 }
 
 bool row_selectable(const menu_state& m, int16_t row) {
@@ -108,8 +109,8 @@ int16_t run_menu(const char* const* entries, int16_t start, int16_t rows, int16_
         if (click_x != 0 || click_y != 0) {
             // The row band: a left click on a selectable row of the first column chooses it.
             if (code == code_left_button && click_x > 30 && click_x < 624 && click_y > top &&
-                click_y < top + 16 * click_rows) {
-                int16_t k = static_cast<int16_t>((click_y - top) / 16);
+                click_y < top + cell_height * click_rows) {
+                int16_t k = static_cast<int16_t>((click_y - top) / cell_height);
                 if (click_x > left && click_x < left + 300 && k <= m.last_row &&
                     row_selectable(m, k))
                     return leave(static_cast<int16_t>(m.page * rows + k));
@@ -126,7 +127,7 @@ int16_t run_menu(const char* const* entries, int16_t start, int16_t rows, int16_
         case key_enter:
             return leave(static_cast<int16_t>(m.page * rows + m.row));
         case key_esc:
-            return leave(-1);
+            return leave(menu_left);
         case key_up:
             if (m.row >= 1) move_mark(m, -1);
             break;

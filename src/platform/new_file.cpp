@@ -1,111 +1,89 @@
 #include "platform/new_file.h"
 
 #include <cerrno>
-#include <ctime>
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The signals that end a run by default and are not the last resort (SIGKILL cannot wait).
-sigset_t ending_signals() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&set, s);
-    return set;
-}
-
-// Six characters that differ from one call to the next and between processes.
-std::string unique_suffix() {
-    static unsigned long counter = 0;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    unsigned long v = static_cast<unsigned long>(now.tv_nsec) ^
-                      (static_cast<unsigned long>(getpid()) << 20) ^ (++counter * 2654435761ul);
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string s;
-    for (int i = 0; i < 6; ++i, v /= 62) s += letters[v % 62];
-    return s;
-}
-
-// Hard links are not there on some file systems (FAT on a memory stick): link fails thus.
-bool no_hard_links(int error) {
-    return error == EPERM || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+std::string folder_of(const std::string& name) {
+    size_t slash = name.rfind('/');
+    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
 }
 
 } // namespace
 
-new_file::new_file(const std::string& path) : path_(path) {
-    sigset_t held = ending_signals();
-    pthread_sigmask(SIG_BLOCK, &held, &signals_before_);
-    size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    // Short enough that the suffix fits within a file name's 255 bytes.
-    std::string name = path.substr(folder.size()).substr(0, 200);
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary_ = folder + "." + name + "." + unique_suffix();
-        fd = open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
+bool new_file_create(new_file* file, const std::string& name) {
+    // A name of the process's own that no other file of the folder has: hidden, so that neither
+    // a directory search nor the person looking at the folder takes it for a file of its own.
+    static unsigned serial = 0;
+    const std::string folder = folder_of(name);
+    for (int tries = 0; tries < 1000; ++tries) {
+        std::string temporary =
+            folder + ".qrx09-" + std::to_string(getpid()) + "-" + std::to_string(serial++) + ".tmp";
+        // 0666 as for any created file: the umask decides, and the name keeps the mode.
+        int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        file->stream = fdopen(fd, "wb");
+        if (!file->stream) {
+            int error = errno;
+            close(fd);
+            unlink(temporary.c_str());
+            errno = error;
+            return false;
+        }
+        file->temporary = temporary;
+        return true;
     }
-    if (fd < 0) {
-        error_ = errno;
-        temporary_.clear();
-        return;
-    }
-    file_ = fdopen(fd, "wb");
-    if (!file_) {
-        error_ = errno;
-        close(fd);
-        unlink(temporary_.c_str());
-        temporary_.clear();
-    }
+    errno = EEXIST;
+    return false;
 }
 
-new_file::~new_file() {
-    if (file_) std::fclose(file_);
-    if (!placed_ && !temporary_.empty()) unlink(temporary_.c_str());
-    pthread_sigmask(SIG_SETMASK, &signals_before_, nullptr);
-}
-
-void new_file::fail(int error_number) {
-    if (error_ == 0) error_ = error_number ? error_number : EIO;
-}
-
-int new_file::close_file() {
-    if (!file_) return 0;
-    errno = 0;
-    bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
-    int flush_error = errno;
-    if (std::fclose(file_) != 0 && ok) {
+bool new_file_finish(new_file* file) {
+    std::FILE* stream = file->stream;
+    file->stream = nullptr;
+    // On the disk before it has a name, so that not even a crash of the system leaves a name
+    // with less behind it; a file system that cannot sync says so and is trusted. The browser's
+    // files are in memory: a sync there would only write the whole folder to IndexedDB.
+    bool ok = std::fflush(stream) == 0;
+#ifndef __EMSCRIPTEN__
+    if (ok && fsync(fileno(stream)) != 0 && errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         ok = false;
-        flush_error = errno;
+#endif
+    int error = errno;
+    if (std::fclose(stream) != 0 && ok) {
+        ok = false;
+        error = errno;
     }
-    file_ = nullptr;
-    if (!ok) fail(flush_error);
-    return error_;
+    errno = error;
+    return ok;
 }
 
-int new_file::place() {
-    return place_as(path_);
-}
-
-int new_file::place_as(const std::string& other) {
-    if (placed_) return EEXIST;
-    if (error_ != 0 || close_file() != 0) return error_;
-    if (link(temporary_.c_str(), other.c_str()) == 0) {
-        unlink(temporary_.c_str());
-        placed_ = true;
+int new_file_place(new_file* file, const std::string& name) {
+    // A hard link never replaces what is there; the temporary name then goes.
+    if (link(file->temporary.c_str(), name.c_str()) == 0) {
+        unlink(file->temporary.c_str());
+        file->temporary.clear();
         return 0;
     }
-    int error = errno;
-    if (!no_hard_links(error)) return error;
-    // A rename would replace what is there: it comes only after the name is seen free.
-    struct stat st {};
-    if (lstat(other.c_str(), &st) == 0) return EEXIST;
-    if (rename(temporary_.c_str(), other.c_str()) != 0) return errno;
-    placed_ = true;
+    if (errno == EEXIST) return EEXIST;
+    // A file system without hard links (FAT, the browser's): the name is checked free, then the
+    // file renamed to it.
+    struct stat info {};
+    if (lstat(name.c_str(), &info) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    if (rename(file->temporary.c_str(), name.c_str()) != 0) return errno;
+    file->temporary.clear();
     return 0;
+}
+
+void new_file_discard(new_file* file) {
+    if (file->stream) std::fclose(file->stream);
+    file->stream = nullptr;
+    if (!file->temporary.empty()) unlink(file->temporary.c_str());
+    file->temporary.clear();
 }

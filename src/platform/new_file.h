@@ -1,41 +1,24 @@
-// Files that appear whole or not at all, and never in place of another: each is written under a
-// hidden name beside its place, then linked there, which fails rather than replace a file.
+// Files that appear whole or not at all, and never in place of another: written under a hidden
+// temporary name in the folder where they belong, then given their own name only if it is free.
+// A write that fails, or a process that is killed, leaves at most the hidden temporary file.
 #pragma once
-#include <csignal>
 #include <cstdio>
 #include <string>
 
-class new_file {
-  public:
-    // Creates the hidden file ".NAME.XXXXXX" in the folder of `path`, as fopen would create a
-    // file (the user's umask applies). From then until it is gone, SIGINT, SIGTERM, SIGHUP and
-    // SIGQUIT wait: a run they end leaves no half-written file and no hidden one.
-    explicit new_file(const std::string& path);
-    // Removes the hidden file unless it was placed, then lets waiting signals through.
-    ~new_file();
-    new_file(const new_file&) = delete;
-    new_file& operator=(const new_file&) = delete;
-
-    // The file to write, or nullptr when it could not be created (error() says why).
-    std::FILE* file() const { return file_; }
-    // The errno of the first thing that failed, 0 while nothing has.
-    int error() const { return error_; }
-    // Marks the contents as failed (a writer that noticed an error of its own); nothing is
-    // placed afterwards.
-    void fail(int error_number);
-
-    // Closes the file and puts it at `path` (or, for a choice of names, at `other`), unless a
-    // file, folder or link is there already. Returns 0, or the errno: EEXIST when the name is
-    // taken. After EEXIST another name may be tried.
-    int place();
-    int place_as(const std::string& other);
-
-  private:
-    int close_file();
-
-    std::string path_, temporary_;
-    std::FILE* file_ = nullptr;
-    int error_ = 0;
-    bool placed_ = false;
-    sigset_t signals_before_;
+struct new_file {
+    std::FILE* stream = nullptr; // open for writing (binary) until new_file_finish
+    std::string temporary;       // the name it is written under, "" once it is gone
 };
+
+// Creates a temporary file for writing in the folder of `name`. False, with errno set, when it
+// cannot be created.
+bool new_file_create(new_file* file, const std::string& name);
+// Writes out and closes the stream, the bytes on the disk. False, with errno set, when any of
+// them could not be written; the file is then to be discarded.
+bool new_file_finish(new_file* file);
+// Gives the finished file the name `name` when no entry of the folder has it (a file, a folder, a
+// link, even one that leads nowhere): 0 when it has it, EEXIST when the name is taken (the file
+// stays for another name), another errno when it cannot be named.
+int new_file_place(new_file* file, const std::string& name);
+// Closes and removes what is left of the file; harmless once it is placed.
+void new_file_discard(new_file* file);

@@ -210,10 +210,13 @@ TEST_P(DamagedContent, TheTourEndsAndShowsWhatTheFileHolds) {
     } else if (d.frame == frame_shown::none) {
         // No frame: the button bar is black left and right of the page counter (as it is not in
         // the sample).
-        ASSERT_GT(count_not_colour(0, 440, 280, 479, 0, reference.frame()), 0);
-        ASSERT_GT(count_not_colour(360, 440, 639, 479, 0, reference.frame()), 0);
-        EXPECT_EQ(count_not_colour(0, 440, 280, 479, 0, menu.frame()), 0);
-        EXPECT_EQ(count_not_colour(360, 440, 639, 479, 0, menu.frame()), 0);
+        ASSERT_GT(count_not_colour(0, 440, 280, screen_height - 1, 0, reference.frame()), 0);
+        ASSERT_GT(
+            count_not_colour(360, 440, screen_width - 1, screen_height - 1, 0, reference.frame()),
+            0);
+        EXPECT_EQ(count_not_colour(0, 440, 280, screen_height - 1, 0, menu.frame()), 0);
+        EXPECT_EQ(count_not_colour(360, 440, screen_width - 1, screen_height - 1, 0, menu.frame()),
+                  0);
     }
     // Every text was opened and saved as the file holds it.
     std::vector<text_row> texts = every_text();

@@ -19,10 +19,10 @@ TEST(HeadlessHost, DumpsShowTheScreenWhileTheReaderWaits) {
         EXPECT_THROW(for (;;) poll_input(), close_requested);
         std::string raw = read_file("s.raw");
         std::filesystem::remove("s.raw"); // the next round's dump may not replace it
-        ASSERT_EQ(raw.size(), 307200u + 768u) << before;
+        ASSERT_EQ(raw.size(), headless::raw_size) << before;
         int x = before[0] == 'm' ? 100 : 320, y = before[0] == 'm' ? 200 : 240;
         // The arrow's tip cell is column 2 of row 1.
-        EXPECT_EQ(raw[(y + 1) * 640 + x + 2], 2) << before;
+        EXPECT_EQ(raw[(y + 1) * screen_width + x + 2], 2) << before;
     }
     mouse_present = 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/headless/script.h"
 #include "platform/machine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ inline bool in_graphics_mode() {
 }
 int mode_switches(); // how many times the screen was opened since the reset
 
-inline const uint8_t* frame() { // 640 x 480 colour indices, row by row
+inline const uint8_t* frame() { // the screen's colour indices, row by row
     return machine_frame();
 }
 inline const uint8_t* palette() { // 256 x (red, green, blue), 6-bit values
@@ -36,10 +37,11 @@ uint64_t clock_ms();
 
 // The screen as shown: every index through the palette by colour_8bit.
 std::vector<uint8_t> shown_rgb();
-// The screen as shown into a PNG, and raw: 307200 indices row by row, then the 768 palette
-// bytes. Each file appears whole or not at all, and never in place of another: a name that is
-// taken is an error.
+// The screen as shown into a PNG, and raw: the frame's indices row by row, then the palette
+// bytes (raw_size bytes). Each file appears whole or not at all, and never in place of another:
+// a name that is taken is an error.
 bool write_png(const std::string& path, std::string* error);
+constexpr size_t raw_size = size_t{screen_pixels} + palette_bytes;
 bool write_raw(const std::string& path, std::string* error);
 
 // Input. The reader takes the script's lines one at a time whenever it waits for the user; a

@@ -169,22 +169,26 @@ bool write_to_new_path(const std::string& path, const picture& image, const opti
 bool save(const std::string& path, const picture& image, const options& how, failure* why) {
     failure ignored;
     failure* f = why ? why : &ignored;
-    new_file file(path);
-    if (!file.file()) {
-        *f = failure{"cannot create a file beside it", file.error()};
+    new_file file;
+    if (!new_file_create(&file, path)) {
+        *f = failure{"cannot create a file beside it", errno ? errno : EIO};
         return false;
     }
-    if (!write(file.file(), image, how, f)) {
-        file.fail(f->error_number);
-        return false;
+    bool ok = write(file.stream, image, how, f);
+    if (!new_file_finish(&file) && ok) {
+        *f = failure{"cannot write the picture", errno ? errno : EIO};
+        ok = false;
     }
-    if (int error = file.place(); error != 0) {
-        *f = failure{error == EEXIST ? "a file of that name is already there"
-                                     : "cannot put the picture in place",
-                     error};
-        return false;
+    if (ok) {
+        if (int error = new_file_place(&file, path); error != 0) {
+            *f = failure{error == EEXIST ? "a file of that name is already there"
+                                         : "cannot put the picture in place",
+                         error};
+            ok = false;
+        }
     }
-    return true;
+    new_file_discard(&file);
+    return ok;
 }
 
 } // namespace png_writer

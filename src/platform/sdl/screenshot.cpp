@@ -56,23 +56,27 @@ std::string take_screenshot() {
 
     // Written whole under a hidden name first, so nobody sees half a picture under the real
     // one; a second shot within the same second gets -2, -3, ...
-    new_file file(folder + "/" + stamp + ".png");
-    int error = file.error();
-    if (std::FILE* f = file.file()) {
+    new_file file;
+    int error = 0;
+    if (!new_file_create(&file, folder + "/" + stamp + ".png")) {
+        error = errno;
+    } else {
         png_writer::failure why;
-        if (!png_writer::write(f,
-                               png_writer::screen(machine_frame(), machine_palette(),
-                                                  png_writer::picture::kind::rgb),
-                               {}, &why))
-            file.fail(why.error_number);
-        error = EEXIST;
+        bool written = png_writer::write(
+            file.stream,
+            png_writer::screen(machine_frame(), machine_palette(), png_writer::picture::kind::rgb),
+            {}, &why);
+        if (!written) error = why.error_number ? why.error_number : EIO;
+        if (!new_file_finish(&file) && written) error = errno ? errno : EIO;
+        if (error == 0) error = EEXIST;
         for (int n = 1; error == EEXIST && n < 100; ++n) {
             std::string candidate = stamp;
             if (n > 1) candidate.append("-").append(std::to_string(n));
             candidate += ".png";
-            error = file.place_as(folder + "/" + candidate);
+            error = new_file_place(&file, folder + "/" + candidate);
             if (error == 0) name = candidate;
         }
+        new_file_discard(&file);
     }
     if (!name.empty()) return "screenshot " + name + " in " + shown_folder(folder);
     std::fprintf(stderr, "qrx09: the screenshot was not saved in %s: %s\n", folder.c_str(),

@@ -7,6 +7,7 @@
 #include "platform/process.h"
 #include "platform/sdl/shut_down.h"
 #include "platform/sdl/view.h"
+#include "platform/window_keys.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,18 +66,17 @@ void toggle_scaling() {
 
 void key_down(const SDL_KeyboardEvent& e) {
     SDL_Keymod mod = static_cast<SDL_Keymod>(e.keysym.mod);
-    switch (
-        pc_keys::window_key_of(e.keysym.scancode, (mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0)) {
-    case pc_keys::window_key::full_screen:
+    switch (window_key_of(e.keysym.scancode, (mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0)) {
+    case window_key::full_screen:
         if (!e.repeat) toggle_full_screen();
         return;
-    case pc_keys::window_key::scaling:
+    case window_key::scaling:
         if (!e.repeat) toggle_scaling();
         return;
-    case pc_keys::window_key::screenshot:
+    case window_key::screenshot:
         if (!e.repeat) show_note(take_screenshot());
         return;
-    case pc_keys::window_key::none:
+    case window_key::none:
         break;
     }
     // Ctrl and a letter are the control codes 1..26 (AltGr, which some systems report as
