@@ -33,7 +33,7 @@ bool read_png(const std::string& path, read_back* out) {
     out->width = image.width;
     out->height = image.height;
     if (!out->indexed) {
-        image.format = PNG_FORMAT_RGB;
+        image.format = image.format & PNG_FORMAT_FLAG_ALPHA ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
         out->rgb.resize(PNG_IMAGE_SIZE(image));
         return png_image_finish_read(&image, nullptr, out->rgb.data(), 0, nullptr);
     }
@@ -60,7 +60,7 @@ const uint8_t shown[5] = {0, 4, 130, 251, 255};
 
 } // namespace
 
-// Indexed and RGB pictures, with and without filters and run-length matching, and the
+// Indexed, RGB and RGBA pictures, with and without filters and run-length matching, and the
 // machine's screen both ways: each reads back as the pixels it was given.
 TEST(PngWriter, PicturesReadBackAsGiven) {
     scoped_directory dir;
@@ -75,6 +75,10 @@ TEST(PngWriter, PicturesReadBackAsGiven) {
         std::copy(rgb_pixels + 9 * y, rgb_pixels + 9 * y + 9, buffer);
         return static_cast<const uint8_t*>(buffer);
     };
+    picture rgba = rgb;
+    rgba.type = picture::kind::rgba;
+    rgba.width = 2, rgba.height = 2;
+    rgba.row = [&](uint32_t y, uint8_t*) { return rgb_pixels + 8 * y; };
     std::vector<uint8_t> frame(640 * 480), screen_palette(768);
     for (size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<uint8_t>(i % 7);
     for (size_t i = 0; i < 768; ++i) screen_palette[i] = six_bit[(i / 3 + i % 3) % 5];
@@ -101,6 +105,7 @@ TEST(PngWriter, PicturesReadBackAsGiven) {
          3,
          indexed_rgb},
         {"rgb", rgb, {}, false, 3, {rgb_pixels, rgb_pixels + 18}},
+        {"rgba", rgba, {}, false, 2, {rgb_pixels, rgb_pixels + 16}},
         {"screen",
          png_writer::screen(frame.data(), screen_palette.data(), picture::kind::indexed),
          {false, true},

@@ -98,13 +98,14 @@ bool write(std::FILE* file, const picture& image, const options& how, failure* w
     failure ignored;
     failure* f = why ? why : &ignored;
     *f = failure{};
-    const bool rgb = image.type == picture::kind::rgb;
+    const bool rgb = image.type != picture::kind::indexed;
+    const int samples = image.type == picture::kind::rgba ? 4 : rgb ? 3 : 1;
     if (!image.row ||
         (!rgb && (!image.palette || image.palette_size < 1 || image.palette_size > 256))) {
         f->what = "the picture has no rows or no palette";
         return false;
     }
-    std::vector<uint8_t> buffer(size_t{image.width} * (rgb ? 3 : 1));
+    std::vector<uint8_t> buffer(size_t{image.width} * samples);
     std::vector<png_color> colours(rgb ? 0 : static_cast<size_t>(image.palette_size));
     for (size_t i = 0; i < colours.size(); ++i)
         colours[i] = {image.palette[3 * i], image.palette[3 * i + 1], image.palette[3 * i + 2]};
@@ -124,8 +125,10 @@ bool write(std::FILE* file, const picture& image, const options& how, failure* w
     }
     png_set_write_fn(png, &context, write_data, flush_data);
     png_set_IHDR(png, info, image.width, image.height, 8,
-                 rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 samples == 4   ? PNG_COLOR_TYPE_RGB_ALPHA
+                 : samples == 3 ? PNG_COLOR_TYPE_RGB
+                                : PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!how.filters) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     if (how.run_length) png_set_compression_strategy(png, Z_RLE);
     if (!rgb) png_set_PLTE(png, info, colours.data(), image.palette_size);

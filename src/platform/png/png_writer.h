@@ -1,4 +1,4 @@
-// Writing PNG files through libpng: 8-bit indexed or RGB pictures given row by row, the
+// Writing PNG files through libpng: 8-bit indexed, RGB or RGBA pictures given row by row, the
 // machine's screen among them. libpng says nothing on its own; what failed comes back as a
 // message and, for a failed write, its errno (ENOSPC: the disk is full).
 #pragma once
@@ -10,13 +10,13 @@
 namespace png_writer {
 
 struct picture {
-    enum class kind : uint8_t { indexed, rgb } type = kind::rgb;
+    enum class kind : uint8_t { indexed, rgb, rgba } type = kind::rgb;
     uint32_t width = 0, height = 0;
     // indexed: the palette, palette_size x 8-bit (red, green, blue), 1 to 256 entries.
     const uint8_t* palette = nullptr;
     int palette_size = 256;
-    // Row y (width indices, or width x 3 samples): a pointer to it, or to `buffer` (room for
-    // one row) once the row is written there.
+    // Row y (width indices, or width x 3 or 4 samples): a pointer to it, or to `buffer` (room
+    // for one row) once the row is written there.
     std::function<const uint8_t*(uint32_t y, uint8_t* buffer)> row;
 };
 
