@@ -160,14 +160,18 @@ x.XFlush(display)
 x.XCloseDisplay(display)
 EOF
 
-for _ in $(seq 200); do
-    kill -0 "$reader_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$reader_pid" 2>/dev/null && fail "the reader did not end when its window was closed"
-wait "$reader_pid"
-status=$?
-reader_pid=""
+# Waits for the reader to end once its window is gone (closed, destroyed); sets status.
+ended() { # how-the-window-went
+    for _ in $(seq 200); do
+        kill -0 "$reader_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$reader_pid" 2>/dev/null && fail "the reader did not end when its window was $1"
+    wait "$reader_pid"
+    status=$?
+    reader_pid=""
+}
+ended closed
 [ $status -eq 0 ] || fail "the reader ended with $status: $(cat "$work/window_stderr")"
 if ! cmp -s "$work/headless_stdout" "$work/window_stdout"; then
     keep_work=1
@@ -183,14 +187,7 @@ for _ in $(seq 200); do
     sleep 0.1
 done
 xdotool search --onlyvisible --class qrx09 windowclose || fail "no second window: $(cat "$work/lost_stderr")"
-for _ in $(seq 200); do
-    kill -0 "$reader_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$reader_pid" 2>/dev/null && fail "the reader did not end when its window was destroyed"
-wait "$reader_pid"
-status=$?
-reader_pid=""
+ended destroyed
 [ $status -eq 0 ] || fail "with its window destroyed the reader ended with $status: $(cat "$work/lost_stderr")"
 grep -q "Good bye!" "$work/lost_stdout" || fail "with its window destroyed the reader gave no farewell"
 echo "real_window_test: ${#steps[@]} steps shown alike, closed in order, a destroyed window closed too"
