@@ -176,8 +176,18 @@ TEST(PngWriter, FailuresAreReportedNotPrinted) {
     ASSERT_NE(full, nullptr);
     EXPECT_FALSE(png_writer::write(full, big, {}, &why));
     EXPECT_EQ(why.error_number, ENOSPC);
+    EXPECT_TRUE(why.in_output);
     EXPECT_EQ(why.message(), std::strerror(ENOSPC));
     std::fclose(full);
+
+    // A sink that takes 100 bytes: the failure is the output's, and its errno the sink's to say.
+    size_t taken = 0;
+    png_writer::byte_sink sink = [&](const uint8_t*, size_t length) {
+        return (taken += length) <= 100;
+    };
+    EXPECT_FALSE(png_writer::write(sink, big, {}, &why));
+    EXPECT_TRUE(why.in_output);
+    EXPECT_EQ(why.error_number, 0);
 
     EXPECT_FALSE(png_writer::save("missing/x.png", big, {}, &why));
     EXPECT_EQ(why.error_number, ENOENT);
@@ -185,6 +195,7 @@ TEST(PngWriter, FailuresAreReportedNotPrinted) {
     picture empty = png_writer::indexed(0, 1, pixels, palette.data());
     EXPECT_FALSE(png_writer::save("empty.png", empty, {}, &why));
     EXPECT_EQ(why.error_number, 0);
+    EXPECT_FALSE(why.in_output);
     EXPECT_FALSE(why.message().empty());
 
     // A file may grow to 100 bytes only: the write fails part way (EFBIG).

@@ -18,12 +18,13 @@ namespace png_writer {
 namespace {
 
 struct write_context {
-    std::FILE* file;
+    const byte_sink* put;
     failure* why;
 };
 
 void on_error(png_structp png, png_const_charp message) {
-    static_cast<write_context*>(png_get_error_ptr(png))->why->what = message;
+    failure* why = static_cast<write_context*>(png_get_error_ptr(png))->why;
+    if (why->what.empty()) why->what = message;
     png_longjmp(png, 1);
 }
 
@@ -31,21 +32,13 @@ void on_warning(png_structp, png_const_charp) {}
 
 void write_data(png_structp png, png_bytep data, size_t length) {
     auto* context = static_cast<write_context*>(png_get_io_ptr(png));
-    errno = 0;
-    if (std::fwrite(data, 1, length, context->file) != length) {
-        context->why->error_number = errno ? errno : EIO;
+    if (!(*context->put)(data, length)) {
+        context->why->in_output = true;
         png_error(png, "cannot write the picture");
     }
 }
 
-void flush_data(png_structp png) {
-    auto* context = static_cast<write_context*>(png_get_io_ptr(png));
-    errno = 0;
-    if (std::fflush(context->file) != 0) {
-        context->why->error_number = errno ? errno : EIO;
-        png_error(png, "cannot write the picture");
-    }
-}
+void flush_data(png_structp) {}
 
 using palette_8bit = std::array<uint8_t, 768>;
 
@@ -94,7 +87,7 @@ picture screen(const uint8_t* frame, const uint8_t* palette_6bit, picture::kind 
     return p;
 }
 
-bool write(std::FILE* file, const picture& image, const options& how, failure* why) {
+bool write(const byte_sink& put, const picture& image, const options& how, failure* why) {
     failure ignored;
     failure* f = why ? why : &ignored;
     *f = failure{};
@@ -110,7 +103,7 @@ bool write(std::FILE* file, const picture& image, const options& how, failure* w
     for (size_t i = 0; i < colours.size(); ++i)
         colours[i] = {image.palette[3 * i], image.palette[3 * i + 1], image.palette[3 * i + 2]};
 
-    write_context context{file, f};
+    write_context context{&put, f};
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, &context, on_error, on_warning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -136,13 +129,28 @@ bool write(std::FILE* file, const picture& image, const options& how, failure* w
     for (uint32_t y = 0; y < image.height; ++y) png_write_row(png, image.row(y, buffer.data()));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
-    errno = 0;
-    if (std::fflush(file) != 0 || std::ferror(file)) {
-        f->error_number = errno ? errno : EIO;
-        f->what = "cannot write the picture";
-        return false;
-    }
     return true;
+}
+
+bool write(std::FILE* file, const picture& image, const options& how, failure* why) {
+    failure ignored;
+    failure* f = why ? why : &ignored;
+    int error = 0;
+    byte_sink put = [&](const uint8_t* bytes, size_t length) {
+        errno = 0;
+        if (std::fwrite(bytes, 1, length, file) == length) return true;
+        error = errno ? errno : EIO;
+        return false;
+    };
+    bool ok = write(put, image, how, f);
+    errno = 0;
+    if (ok && (std::fflush(file) != 0 || std::ferror(file))) {
+        error = errno ? errno : EIO;
+        *f = failure{"cannot write the picture", 0, true};
+        ok = false;
+    }
+    if (!ok && f->in_output) f->error_number = error;
+    return ok;
 }
 
 bool write_to_new_path(const std::string& path, const picture& image, const options& how,
@@ -152,7 +160,7 @@ bool write_to_new_path(const std::string& path, const picture& image, const opti
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     std::FILE* file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
     if (!file) {
-        *f = failure{"cannot create the file", errno ? errno : EIO};
+        *f = failure{"cannot create the file", errno ? errno : EIO, true};
         if (fd >= 0) {
             close(fd);
             unlink(path.c_str());
@@ -162,7 +170,7 @@ bool write_to_new_path(const std::string& path, const picture& image, const opti
     bool ok = write(file, image, how, f);
     errno = 0;
     if (std::fclose(file) != 0 && ok) {
-        *f = failure{"cannot write the picture", errno ? errno : EIO};
+        *f = failure{"cannot write the picture", errno ? errno : EIO, true};
         ok = false;
     }
     if (!ok) unlink(path.c_str());
@@ -174,19 +182,19 @@ bool save(const std::string& path, const picture& image, const options& how, fai
     failure* f = why ? why : &ignored;
     new_file file;
     if (!new_file_create(&file, path)) {
-        *f = failure{"cannot create a file beside it", errno ? errno : EIO};
+        *f = failure{"cannot create a file beside it", errno ? errno : EIO, true};
         return false;
     }
     bool ok = write(file.stream, image, how, f);
     if (!new_file_finish(&file) && ok) {
-        *f = failure{"cannot write the picture", errno ? errno : EIO};
+        *f = failure{"cannot write the picture", errno ? errno : EIO, true};
         ok = false;
     }
     if (ok) {
         if (int error = new_file_place(&file, path); error != 0) {
             *f = failure{error == EEXIST ? "a file of that name is already there"
                                          : "cannot put the picture in place",
-                         error};
+                         error, true};
             ok = false;
         }
     }

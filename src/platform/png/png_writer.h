@@ -37,11 +37,17 @@ struct options {
 };
 
 struct failure {
-    std::string what;     // libpng's message, or the step that failed
-    int error_number = 0; // the errno of a failed write or close (ENOSPC, EROFS, EEXIST), or 0
+    std::string what;       // libpng's message, or the step that failed
+    int error_number = 0;   // the errno of a failed write or close (ENOSPC, EROFS, EEXIST), or 0
+    bool in_output = false; // the bytes could not be written (not the encoding that failed)
     // What failed in words: the errno's text when there is one, else `what`.
     std::string message() const;
 };
+
+// Where the encoded bytes go, in order; false when they cannot be taken (the sink knows why:
+// the failure then says in_output, without an errno).
+using byte_sink = std::function<bool(const uint8_t* bytes, size_t length)>;
+bool write(const byte_sink& put, const picture& image, const options& how, failure* why);
 
 // Writes the picture to an open stream and flushes it; the stream stays open.
 bool write(std::FILE* file, const picture& image, const options& how, failure* why);
