@@ -5,12 +5,14 @@
 #include "platform/machine.h"
 #include "platform/pc_keys.h"
 #include "platform/process.h"
+#include "platform/sdl/desktop.h"
 #include "platform/sdl/shut_down.h"
 #include "platform/sdl/view.h"
 #include "platform/window_keys.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <libintl.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QRX09_LEAK_CHECKED 1
@@ -62,6 +64,8 @@ void toggle_scaling() {
     auto& s = state();
     s.view_scaling = s.view_scaling == scaling::whole ? scaling::fill : scaling::whole;
     s.dirty = true;
+    show_note(s.view_scaling == scaling::whole ? gettext("sharp scaling by whole multiples")
+                                               : gettext("scaling that fills 4:3"));
 }
 
 void key_down(const SDL_KeyboardEvent& e) {
@@ -112,6 +116,10 @@ void handle(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             s.dirty = true;
+        break;
+    case SDL_DROPFILE:
+        file_dropped(e.drop.file);
+        SDL_free(e.drop.file);
         break;
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
