@@ -7,8 +7,7 @@
 
 #include <emscripten.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <string>
 
 extern "C" EMSCRIPTEN_KEEPALIVE int web_run() {
@@ -27,8 +26,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_is_saved_text_name(const char* name) {
 // that completes the file.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* web_saved_text_utf8(const char* path) {
     static std::string utf8;
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Through stdio: the C++ streams would bring their locales into the module.
+    std::string bytes;
+    if (std::FILE* in = std::fopen(path, "rb")) {
+        char block[4096];
+        for (size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0;) bytes.append(block, n);
+        std::fclose(in);
+    }
     text_utf8_options options;
     options.saved = true;
     utf8 = text_to_utf8(bytes, options);
