@@ -12,6 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from './static_server.mjs';
+import { canvasRgba, difference, expectedRgba } from './shots.mjs';
 
 const [site, tool, browserPath = '/usr/bin/chromium'] = process.argv.slice(2).map((a) => path.resolve(a));
 
@@ -75,45 +76,6 @@ try {
 const savedFiles = fs.readdirSync(headlessDir).filter((f) => /^QRX#9_\d+\.txt$/.test(f));
 if (savedFiles.length !== 1) fail(`the headless run saved ${savedFiles.length} files`);
 
-// 307200 indices, then 768 six-bit palette bytes, shown as RGBA with colour_8bit.
-function expectedRgba(file) {
-  const raw = fs.readFileSync(file);
-  const pal = raw.subarray(307200);
-  const out = Buffer.alloc(307200 * 4);
-  for (let i = 0; i < 307200; ++i) {
-    for (let c = 0; c < 3; ++c) {
-      const v = pal[raw[i] * 3 + c];
-      out[i * 4 + c] = (v << 2) | (v >> 4);
-    }
-    out[i * 4 + 3] = 255;
-  }
-  return out;
-}
-
-// The canvas's RGBA bytes, carried out of the page as base64.
-async function canvasRgba(page) {
-  const base64 = await page.evaluate(() => {
-    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
-    return new Promise((resolve) => {
-      const reader = new FileReader();
-      reader.onload = () => resolve(reader.result.slice(reader.result.indexOf(',') + 1));
-      reader.readAsDataURL(new Blob([data]));
-    });
-  });
-  return Buffer.from(base64, 'base64');
-}
-
-function firstDifference(a, b) {
-  let count = 0, first = -1;
-  for (let i = 0; i < 307200; ++i) {
-    if (a.readUInt32LE(i * 4) !== b.readUInt32LE(i * 4)) {
-      if (first < 0) first = i;
-      ++count;
-    }
-  }
-  return { count, x: first % 640, y: Math.floor(first / 640) };
-}
-
 async function settled(page) {
   await page.waitForFunction(() => window.qrxPage && window.qrxPage.settled(), null,
     { timeout: 30000 });
@@ -160,8 +122,8 @@ try {
     await settled(page);
     const shown = await canvasRgba(page);
     const expected = expectedRgba(path.join(work, `expected_${i}.raw`));
-    if (!shown.equals(expected)) {
-      const d = firstDifference(shown, expected);
+    const d = difference(shown, expected);
+    if (d) {
       fs.writeFileSync(path.join(work, `shown_${i}.rgba`), shown);
       failures.push(`step ${i} (${s.name}): ${d.count} pixels differ from the headless shot, the first at (${d.x}, ${d.y})`);
       keep = true;
