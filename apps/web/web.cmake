@@ -25,7 +25,7 @@ endif()
 set_property(TARGET qrx09_web APPEND PROPERTY LINK_DEPENDS
              ${CMAKE_SOURCE_DIR}/apps/web/asyncify_only.json)
 
-set(QRX_PAGE_FILES index.html page.js page.css)
+set(QRX_PAGE_FILES index.html page.js page.css words.js layout.js)
 set(QRX_PAGE_COPIES)
 foreach(f ${QRX_PAGE_FILES})
   add_custom_command(
@@ -37,19 +37,30 @@ foreach(f ${QRX_PAGE_FILES})
 endforeach()
 add_custom_target(web_page ALL DEPENDS ${QRX_PAGE_COPIES})
 
-# The cross-built tool cannot run here, so the sample comes from a native one.
+# The cross-built tool cannot run here, so the sample and the icon come from a native one. The
+# site holds only what the page uses: the stamp that says the sample is written stays outside
+# (and an earlier build's stamp inside goes).
 if(NOT QRX09_SAMPLE_TOOL)
   message(FATAL_ERROR "QRX09_SAMPLE_TOOL: give the path of a native qrx09-tool")
 endif()
 add_custom_command(
-  OUTPUT ${QRX09_SITE_DIR}/sample/written.stamp
+  OUTPUT ${CMAKE_BINARY_DIR}/sample-written.stamp
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QRX09_SITE_DIR}/sample
   COMMAND ${QRX09_SAMPLE_TOOL} sample ${QRX09_SITE_DIR}/sample
-  COMMAND ${CMAKE_COMMAND} -E touch ${QRX09_SITE_DIR}/sample/written.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${QRX09_SITE_DIR}/sample/written.stamp
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/sample-written.stamp
   DEPENDS ${QRX09_SAMPLE_TOOL}
   COMMENT "Writing the sample issue for the page"
   VERBATIM)
-add_custom_target(web_sample ALL DEPENDS ${QRX09_SITE_DIR}/sample/written.stamp)
+add_custom_target(web_sample ALL DEPENDS ${CMAKE_BINARY_DIR}/sample-written.stamp)
+# The favicon: the program's icon.
+add_custom_command(
+  OUTPUT ${QRX09_SITE_DIR}/favicon.png
+  COMMAND ${QRX09_SAMPLE_TOOL} icon 32 ${QRX09_SITE_DIR}/favicon.png
+  DEPENDS ${QRX09_SAMPLE_TOOL}
+  COMMENT "Drawing the page's icon"
+  VERBATIM)
+add_custom_target(web_icon ALL DEPENDS ${QRX09_SITE_DIR}/favicon.png)
 
 if(QRX09_BENCH)
   include(${CMAKE_SOURCE_DIR}/bench/web/web_bench.cmake)
