@@ -278,6 +278,35 @@ try {
     }
   }
 
+  // Links to a place: the reader is taken there by its own keys from the main menu, and shows
+  // what it shows after those keys; a place that does not exist leaves it on the menu with a
+  // line that says so.
+  {
+    const down = (n) => Array(n).fill('key Down');
+    const places = [
+      ['#article-5/2', [...down(4), 'key Enter', 'key Right']],
+      ['#article-5/2/help', [...down(4), 'key Enter', 'key Right', 'key F1']],
+      ['#info-3', ['key Enter', 'key Down', 'key Enter']],
+      ['#article-2/1', ['key Down', 'key Enter']],
+      ['#article-1', null], ['#article-0', null], ['#article-12', null], ['#info-0', null],
+      ['#article-5/99', null], ['#article-5/0', null], ['#article-5/2/nothing', null],
+      ['#%3Cb%3E', null], ['#%E0', null],
+    ];
+    const context = await browser.newContext();
+    for (const [hash, keys] of places) {
+      const page = await context.newPage();
+      page.on('pageerror', (e) => failures.push(`${hash}: page error: ${e.message}`));
+      await openSample(page, url + hash);
+      const steps = [{ name: hash, script: keys || [] }];
+      const note = await page.locator('#note').isVisible() ? await page.locator('#note').textContent() : null;
+      if (keys) check(note === null, `${hash}: the page says ${JSON.stringify(note)}`);
+      else check(note !== null && (hash.includes('%') || note.includes(hash)), `${hash}: no line says there is no such place: ${note}`);
+      compareWithHeadless(`place_${places.findIndex((p) => p[0] === hash)}`, steps, [await canvasRgba(page)]);
+      await page.close();
+    }
+    await context.close();
+  }
+
   // What the page asks for: only the site's files and the one look for a content file beside
   // the page; and the site holds nothing that the page does not use or link.
   {

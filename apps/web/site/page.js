@@ -109,6 +109,11 @@
     },
     waited(quiet) {
       waitsQuiet = quiet ? waitsQuiet + 1 : 0;
+      if (placeKeys && page.settled() && !canvas.hidden) {
+        const keys = placeKeys;
+        placeKeys = null;
+        setTimeout(() => keys.forEach((code) => feedKey({ code, key: '' })), 0);
+      }
     },
     console: consoleBytes,
     // For tests and benchmarks: whether the reader waits with nothing left to show or take.
@@ -285,7 +290,43 @@
     };
   }
 
+  // An address names a place: `#info-N` or `#article-N` the text in row N of the submenu's or
+  // the main menu's table, `/P` its page P, `/help` the help page opened there. The reader gets
+  // there from its main menu by its own keys; for a place that does not exist it stays on the
+  // menu and the page says so.
+  let placeKeys = null;
+  const note = document.getElementById('note');
+  function keysToPlace(hash) {
+    const m = /^#(info|article)-(0|[1-9]\d*)(?:\/([1-9]\d*)(\/help)?)?$/.exec(hash);
+    if (!m) return null;
+    const info = m[1] === 'info' ? 1 : 0, row = Number(m[2]), pageNumber = Number(m[3] || 1);
+    const downs = Module.ccall('web_downs_to_text', 'number', ['number', 'number'], [info, row]);
+    if (downs < 0 || pageNumber > Module.ccall('web_text_pages', 'number', ['number', 'number'], [info, row])) {
+      return null;
+    }
+    return [...(info ? ['Enter'] : []), ...Array(downs).fill('ArrowDown'), 'Enter',
+      ...Array(pageNumber - 1).fill('ArrowRight'), ...(m[4] ? ['F1'] : [])];
+  }
+  function goToPlace() {
+    let hash = location.hash;
+    try {
+      hash = decodeURIComponent(hash);
+    } catch { /* shown as it is */ }
+    if (hash === '' || hash === '#') return;
+    placeKeys = keysToPlace(hash);
+    if (!placeKeys) showNote(say('noPlace').replace('%s', hash));
+  }
+  function showNote(text) {
+    note.textContent = text;
+    note.hidden = !text;
+    qrxLayout.fit();
+  }
+  window.addEventListener('keydown', () => { if (!note.hidden) showNote(''); });
+  canvas.addEventListener('pointerdown', () => { if (!note.hidden) showNote(''); });
+
+  let runs = 0;
   function run() {
+    if (runs++ === 0) goToPlace();
     panel.textContent = '';
     decoder = new TextDecoder('utf-8');
     after.hidden = true;

@@ -33,6 +33,7 @@
         'browsers refuse to load its WebAssembly module there. Serve this folder instead: ' +
         'run <code>./setup web</code> in the source tree, or any static web server, such as ' +
         '<code>python3 -m http.server</code> in the site\'s folder, and open the address it gives.',
+      noPlace: 'This address names no place in the issue: %s. Here is the main menu.',
       noSample: 'The sample issue could not be loaded: ',
       notKept: 'qrx09: the saved texts could not be kept in the browser: ',
       notRead: 'qrx09: the saved texts of earlier visits could not be read: ',
@@ -66,6 +67,7 @@
         'mappát: futtasd a <code>./setup web</code> parancsot a forrásfában, vagy bármilyen ' +
         'statikus webszervert, például a <code>python3 -m http.server</code> parancsot a ' +
         'webhely mappájában, és nyisd meg a címet, amelyet kiír.',
+      noPlace: 'Ez a cím nem a szám egy helyére mutat: %s. Itt a főmenü.',
       noSample: 'A mintaszámot nem sikerült betölteni: ',
       notKept: 'qrx09: a mentett szövegeket nem sikerült a böngészőben megőrizni: ',
       notRead: 'qrx09: a korábbi látogatások mentett szövegeit nem sikerült beolvasni: ',
