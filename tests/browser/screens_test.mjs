@@ -87,12 +87,10 @@ try {
     page.on('pageerror', (e) => failures.push('page error: ' + e.message));
     await openSample(page, url);
     const fitted = async (w, h, cw, ch, what) => {
-      const ok = await page.waitForFunction(([cw, ch]) => {
-        const r = document.getElementById('screen').getBoundingClientRect();
-        return r.width === cw && r.height === ch;
-      }, [cw, ch], { timeout: 2000 }).then(() => true, () => false);
+      // The browser handles a resize before it runs the next frame's callbacks.
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
       const c = await rect(page, '#screen');
-      check(ok, `${what} at ${w}×${h}: the canvas is ${c.width}×${c.height}, not ${cw}×${ch}`);
+      check(c.width === cw && c.height === ch, `${what} at ${w}×${h}: the canvas is ${c.width}×${c.height}, not ${cw}×${ch}`);
       check(inside(c, w, h), `${what} at ${w}×${h}: the canvas leaves the window: ${JSON.stringify(c)}`);
       check(Number.isInteger(c.left) && Number.isInteger(c.top), `${what} at ${w}×${h}: the canvas is not on whole pixels: ${c.left}, ${c.top}`);
       check(!overlap(c, await rect(page, '#bar')), `${what} at ${w}×${h}: the page's controls cover the canvas`);
@@ -178,6 +176,9 @@ try {
     const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
     const page = await context.newPage();
     page.on('pageerror', (e) => failures.push('page error: ' + e.message));
+    // Listened for from the start: the browser intercepts the chooser only once it is asked to.
+    let choosers = 0;
+    page.on('filechooser', () => ++choosers);
     await page.goto(url);
     await page.waitForFunction(() => window.qrxPage && window.qrxPage.state === 'start');
     await axeViolations(page, 'the start panel');
@@ -194,9 +195,9 @@ try {
       check(f.ring, `no focus ring on #${f.id}`);
     }
     check(reached.join() === 'open,sample,full,sample,open', `Tab and Shift+Tab on the start panel go ${reached.join(', ')}`);
-    const chooser = page.waitForEvent('filechooser', { timeout: 5000 }).then(() => true, () => false);
     await page.keyboard.press('Enter');
-    check(await chooser, 'Enter on "Open your copy" opens no file chooser');
+    for (let i = 0; i < 50 && choosers === 0; ++i) await page.waitForTimeout(100);
+    check(choosers > 0, 'Enter on "Open your copy" opens no file chooser');
     await page.keyboard.press('Tab');
     check((await focus()).id === 'sample', 'after the file chooser Tab does not reach the sample');
     await page.keyboard.press(' ');

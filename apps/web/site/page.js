@@ -54,9 +54,16 @@
   }
 
   // A NUL shows as a blank cell, as on the DOS text screen (the farewell screen ends in them).
+  // The panel scrolls to its end once a frame, not once a byte: each scroll lays out the page.
+  let scrollDue = false;
   function write(text) {
     panel.textContent += text.replace(/\0/g, ' ');
-    panel.scrollTop = panel.scrollHeight;
+    if (scrollDue) return;
+    scrollDue = true;
+    requestAnimationFrame(() => {
+      scrollDue = false;
+      panel.scrollTop = panel.scrollHeight;
+    });
   }
 
   function consoleBytes(bytes) {
