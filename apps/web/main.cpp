@@ -1,8 +1,10 @@
 // The reader in a browser tab: the page starts a run once the content file is in place and
-// starts another after the farewell if the user asks. The page also asks here how far a place
-// of the issue lies from the main menu, to take the reader there with its own keys.
+// starts another after the farewell if the user asks. The page also asks here whether a file
+// name is a saved text's, and how far a place of the issue lies from the main menu, to take the
+// reader there with its own keys.
 #include "content/markup_bytes.h"
 #include "content/menu_tables.h"
+#include "content/save_names.h"
 #include "driver/main_loop.h"
 #include "driver/reader.h"
 #include "navigation/content_text.h"
@@ -16,6 +18,12 @@
 extern "C" EMSCRIPTEN_KEEPALIVE int web_run() {
     machine_reset();
     return reader_main();
+}
+
+// For the page, which offers the saved texts to the user and keeps them in the browser: whether
+// a file name is a saved text's, by the reader's own rule.
+extern "C" EMSCRIPTEN_KEEPALIVE int web_is_saved_text_name(const char* name) {
+    return is_saved_text_name(name) ? 1 : 0;
 }
 
 // For the text in `row` of the submenu's table (`info` 1) or the main menu's (0): how many

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,10 @@ uint64_t clock_ms();
 
 // The screen as shown: every index through the palette by colour_8bit.
 std::vector<uint8_t> shown_rgb();
+// The screen as shown into a PNG, and raw: the frame's indices row by row, then the palette
+// bytes (raw_size bytes). Each file appears whole or not at all, and never in place of another:
+// a name that is taken is an error.
 bool write_png(const std::string& path, std::string* error);
-// The frame's indices row by row, then the palette bytes: raw_size bytes.
 constexpr size_t raw_size = size_t{screen_pixels} + palette_bytes;
 bool write_raw(const std::string& path, std::string* error);
 
@@ -51,6 +54,10 @@ void load_script(std::vector<script_line> lines);
 bool script_used_up();
 // Puts a key into the keyboard buffer directly (an extended key as 0 and then its code).
 void push_key(uint8_t code);
+// A program that takes the screens itself: each dump line's screen goes to `take` (with the
+// line's name) instead of a file. When it returns false the rest of the script is dropped, so
+// the reader leaves as when the script is used up. Cleared by reset_machine.
+void take_dumps(std::function<bool(const std::string& name)> take);
 // Output files a shot or dump failed to write; the runner reports them.
 const std::vector<std::string>& shot_errors();
 
