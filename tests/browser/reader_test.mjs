@@ -8,10 +8,11 @@
 //   node reader_test.mjs SITE_DIR QRX09_TOOL [CHROMIUM]
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { serve } from './static_server.mjs';
-import { canvasRgba, difference, expectedRgba, launch, offsetFor, playHeadless, settled } from './shots.mjs';
+import {
+  canvasRgba, difference, expectedRgba, launch, offsetFor, playHeadless, scratch, settled,
+} from './shots.mjs';
 
 const [site, tool, browserPath = '/usr/bin/chromium'] = process.argv.slice(2).map((a) => path.resolve(a));
 
@@ -47,17 +48,10 @@ const steps = [
   { name: 'F10: the farewell', script: ['key F10'], keys: ['F10'], farewell: true },
 ];
 
-const work = fs.mkdtempSync(path.join(os.tmpdir(), 'qrx09-browser-'));
-let keep = false;
-process.on('exit', () => {
-  if (keep) console.error('browser test: files kept in ' + work);
-  else fs.rmSync(work, { recursive: true, force: true });
-});
+const scratchDir = scratch(site, 'browser');
+const work = scratchDir.work, headlessDir = scratchDir.headless;
 
 // The headless run: a dump after every step but the last.
-const headlessDir = path.join(work, 'headless');
-fs.mkdirSync(headlessDir);
-fs.copyFileSync(path.join(site, 'sample', 'qrx#09.exe'), path.join(headlessDir, 'qrx#09.exe'));
 fs.writeFileSync(path.join(work, 'empty.txt'), '');
 let headlessConsole;
 try {
@@ -114,7 +108,7 @@ try {
     if (d) {
       fs.writeFileSync(path.join(work, `shown_${i}.rgba`), shown);
       failures.push(`step ${i} (${s.name}): ${d.count} pixels differ from the headless shot, the first at (${d.x}, ${d.y})`);
-      keep = true;
+      scratchDir.keep = true;
       break;
     }
     if (download) {
@@ -191,7 +185,7 @@ try {
 }
 
 if (failures.length) {
-  keep = true;
+  scratchDir.keep = true;
   fail(failures.join('\n'));
 }
 console.log(`browser test: ${steps.length} steps match the headless run`);

@@ -9,12 +9,11 @@
 //   node screens_test.mjs SITE_DIR QRX09_TOOL [CHROMIUM]
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
-import os from 'node:os';
 import path from 'node:path';
 import { serve } from './static_server.mjs';
 import {
   canvasRgba, difference, expectedRgba, launch, offsetFor, openSample, pixelAt, playHeadless,
-  settled,
+  scratch, settled,
 } from './shots.mjs';
 
 const [site, tool, browserPath = '/usr/bin/chromium'] = process.argv.slice(2).map((a) => path.resolve(a));
@@ -29,15 +28,8 @@ for (const p of [path.join(site, 'index.html'), tool, browserPath]) {
   if (!fs.existsSync(p)) fail('missing: ' + p);
 }
 
-const work = fs.mkdtempSync(path.join(os.tmpdir(), 'qrx09-screens-'));
-let keep = false;
-process.on('exit', () => {
-  if (keep) console.error('screens test: files kept in ' + work);
-  else fs.rmSync(work, { recursive: true, force: true });
-});
-const headlessDir = path.join(work, 'headless');
-fs.mkdirSync(headlessDir);
-fs.copyFileSync(path.join(site, 'sample', 'qrx#09.exe'), path.join(headlessDir, 'qrx#09.exe'));
+const scratchDir = scratch(site, 'screens');
+const work = scratchDir.work, headlessDir = scratchDir.headless;
 
 const failures = [];
 const check = (ok, message) => { if (!ok) failures.push(message); };
@@ -50,7 +42,7 @@ function compareWithHeadless(prefix, steps, shown) {
     const d = difference(shown[i], expectedRgba(path.join(work, `${prefix}_${i}.raw`)));
     if (d) {
       fs.writeFileSync(path.join(work, `${prefix}_shown_${i}.rgba`), shown[i]);
-      keep = true;
+      scratchDir.keep = true;
       failures.push(`${prefix} step ${i} (${s.name}): ${d.count} pixels differ from the headless shot, the first at (${d.x}, ${d.y})`);
     }
   });
@@ -344,7 +336,7 @@ try {
 }
 
 if (failures.length) {
-  keep = true;
+  scratchDir.keep = true;
   fail(failures.join('\n'));
 }
 console.log('screens test: every screen, touch, the keyboard, both languages and file:// pass');

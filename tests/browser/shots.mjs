@@ -2,8 +2,23 @@
 // comparison of the two, waiting for the reader to settle, and Debian's Chromium.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
+
+// A test's scratch folder, removed at the end unless `keep` is set (a failure keeps it for a
+// look), with a folder `headless` that holds the site's sample for the headless runs.
+export function scratch(site, who) {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), `qrx09-${who}-`));
+  const s = { work, headless: path.join(work, 'headless'), keep: false };
+  process.on('exit', () => {
+    if (s.keep) console.error(`${who} test: files kept in ${work}`);
+    else fs.rmSync(work, { recursive: true, force: true });
+  });
+  fs.mkdirSync(s.headless);
+  fs.copyFileSync(path.join(site, 'sample', 'qrx#09.exe'), path.join(s.headless, 'qrx#09.exe'));
+  return s;
+}
 
 // Runs `qrx09-tool play` in `dir` (which holds the content file) over the steps' script lines,
 // with a dump after each step named `${prefix}_${i}.raw` in `work`; returns the console output.

@@ -115,10 +115,12 @@
     },
     waited(quiet) {
       waitsQuiet = quiet ? waitsQuiet + 1 : 0;
+      // Once the main menu waits, the keys to the place the address names (they only join
+      // the queue, so settled() is false from here until the reader has taken them).
       if (placeKeys && page.settled() && !canvas.hidden) {
         const keys = placeKeys;
         placeKeys = null;
-        setTimeout(() => keys.forEach((code) => feedKey({ code, key: '' })), 0);
+        for (const code of keys) feedKey({ code, key: '' });
       }
     },
     console: consoleBytes,
@@ -164,7 +166,8 @@
     if (feedKey(e)) e.preventDefault();
   });
 
-  // The bar's buttons are the keys they name.
+  // The bar's buttons are the keys they name; a tap on one leaves the focus where it was.
+  keyBar.addEventListener('mousedown', (e) => e.preventDefault());
   for (const button of keyBar.querySelectorAll('button')) {
     const key = { code: button.dataset.code, key: button.dataset.key || button.dataset.code };
     button.addEventListener('click', () => {
