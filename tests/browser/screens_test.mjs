@@ -264,7 +264,7 @@ try {
         for (const needed of ['file://', 'python3 -m http.server', './setup web']) {
           check(why.includes(needed), `${locale} from file://: the sentence does not name ${needed}: ${JSON.stringify(why)}`);
         }
-        check(!asked.some((u) => /qrx09\.(js|wasm)$/.test(u)), `${locale} from file://: the reader was asked for`);
+        check(!asked.some((u) => u.endsWith('.wasm')), `${locale} from file://: the WebAssembly module was asked for`);
         check((await local.evaluate(() => document.documentElement.lang)) === want, `${locale} from file://: the sentence is not in "${want}"`);
       }
       await context.close();

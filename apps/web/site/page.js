@@ -442,16 +442,14 @@
 
   qrxWords.apply(document);
   qrxLayout.fit();
-  // Browsers load no WebAssembly module from file://: the page says so and what to do.
+  // Browsers load no WebAssembly module from file://: the page says so and what to do, and
+  // the module's script, which comes next, takes its place in instantiating it, doing nothing.
   if (location.protocol === 'file:') {
     const why = document.getElementById('no-start');
     why.innerHTML = say('noFiles');
     why.hidden = false;
     heading.classList.remove('unseen');
     page.state = 'no-start';
-    return;
+    window.Module = { instantiateWasm: () => ({}) };
   }
-  const reader = document.createElement('script');
-  reader.src = 'qrx09.js';
-  document.body.appendChild(reader);
 })();
