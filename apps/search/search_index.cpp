@@ -20,13 +20,6 @@ bool continues_character(const std::string& s, size_t at) {
     return at < s.size() && (static_cast<uint8_t>(s[at]) & 0xC0) == 0x80;
 }
 
-int16_t downs_to(const menu_table& table, int16_t row) {
-    // The menu first marks the first row it can mark, and each Down goes to the next one.
-    int16_t downs = -1;
-    for (int16_t r = 0; r <= row; ++r) downs += title_selectable(table.title[r]) ? 1 : 0;
-    return downs;
-}
-
 } // namespace
 
 std::vector<std::string> search_keys(std::string_view word) {
@@ -44,8 +37,7 @@ search_index search_index::of_texts(const std::vector<text_entry>& texts) {
     search_index index;
     for (const text_entry& t : texts) {
         const bool info = t.table == &info_table;
-        index.add_text({t.name(), info, t.row, downs_to(*t.table, t.row), t.title, {}},
-                       text_to_utf8(t.bytes));
+        index.add_text({t.name(), info, t.row, t.title, {}}, text_to_utf8(t.bytes));
     }
     return index;
 }

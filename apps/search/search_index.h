@@ -14,7 +14,6 @@ struct search_text {
     std::string name;  // "info-3" or "article-5", as the export names its pages
     bool info;         // in the information submenu (else in the main menu)
     int16_t row;       // of its menu's table
-    int16_t downs;     // Down keys from the row its menu first marks to this one
     std::string title; // UTF-8
     std::vector<std::string> pages;
 };

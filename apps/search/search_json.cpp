@@ -7,8 +7,7 @@ void append_place(std::string* out, const search_text& t) {
     append_json_string(out, t.name);
     *out += ",\"info\":";
     *out += t.info ? "true" : "false";
-    *out += ",\"row\":" + std::to_string(t.row) + ",\"downs\":" + std::to_string(t.downs) +
-            ",\"title\":";
+    *out += ",\"row\":" + std::to_string(t.row) + ",\"title\":";
     append_json_string(out, t.title);
 }
 

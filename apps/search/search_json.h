@@ -9,9 +9,9 @@
 
 void append_json_string(std::string* out, std::string_view utf8);
 
-// {"name":…,"info":…,"row":…,"downs":…,"title":…,"text":…}: a text and its UTF-8 form.
+// {"name":…,"info":…,"row":…,"title":…,"text":…}: a text and its UTF-8 form.
 std::string text_json(const search_text& text, std::string_view utf8);
 
-// {"total":N,"hits":[{"name":…,"info":…,"row":…,"downs":…,"title":…,"page":P,"pages":N,
+// {"total":N,"hits":[{"name":…,"info":…,"row":…,"title":…,"page":P,"pages":N,
 // "parts":[plain, marked, plain, …]}]}: each excerpt cut where its marks begin and end.
 std::string hits_json(const search_index& index, const std::vector<search_hit>& hits);

@@ -16,10 +16,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void search_of_issue(const char* file, size_t si
     the_index = search_index::of_issue(std::string_view(file, size));
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void search_add(const char* name, int info, int row, int downs,
+extern "C" EMSCRIPTEN_KEEPALIVE void search_add(const char* name, int info, int row,
                                                 const char* title, const char* text) {
-    the_index.add_text(
-        {name, info != 0, static_cast<int16_t>(row), static_cast<int16_t>(downs), title, {}}, text);
+    the_index.add_text({name, info != 0, static_cast<int16_t>(row), title, {}}, text);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* search_find(const char* query, int limit) {

@@ -27,7 +27,7 @@ const median = (v) => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
-for (const f of ['qrx09-search.js', 'search.js', 'search.css', 'places.js', 'saved.js', 'saved.css']) {
+for (const f of ['qrx09-search.js', 'search.js', 'search.css', 'saved.js', 'saved.css']) {
   const bytes = fs.readFileSync(path.join(site, f));
   console.log(`${f.padEnd(16)} ${String(bytes.length).padStart(8)} bytes, gzip ${zlib.gzipSync(bytes, { level: 9 }).length}`);
 }

@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { serve } from './static_server.mjs';
-import { canvasRgba, difference, expectedRgba, launch, scratch } from './shots.mjs';
+import { canvasRgba, difference, expectedRgba, launch, scratch, settled } from './shots.mjs';
 
 const [site, tool, browserPath = '/usr/bin/chromium'] = process.argv.slice(2).map((a) => path.resolve(a));
 
@@ -40,14 +40,14 @@ function shotOf(name, page) {
   return expectedRgba(dump);
 }
 
-async function settled(page) {
-  await page.waitForFunction(() => window.qrxPage && !window.qrxPage.placing && window.qrxPage.settled(),
-    null, { timeout: 30000 });
-}
-
 // The hits the box lists for a query: their names and pages, as the buttons carry them.
 async function search(page, query) {
-  if (await page.locator('#search form').isHidden()) await page.click('#search-toggle');
+  if (await page.locator('#search form').isHidden()) {
+    // From the keyboard: the button opens the box and gives it the focus.
+    await page.focus('#search-toggle');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.activeElement.id === 'search-input');
+  }
   await page.fill('#search-input', query);
   await page.press('#search-input', 'Enter');
   await page.waitForFunction(() => !document.getElementById('search-status').hidden &&

@@ -48,8 +48,8 @@ TEST(WordForms, WordsStopAtBlanksSignsDrawingAndBadBytes) {
 // Two pages: the second text's form feed starts page 2.
 search_index fixture() {
     search_index index;
-    index.add_text({"info-2", true, 2, 0, "Első", {}}, "Egy kő a kertben.\n");
-    index.add_text({"article-5", false, 5, 4, "Második", {}},
+    index.add_text({"info-2", true, 2, "Első", {}}, "Egy kő a kertben.\n");
+    index.add_text({"article-5", false, 5, "Második", {}},
                    "Nincs itt semmi.\fA Kő és a kertek\nmellett egy kő.\n");
     return index;
 }
@@ -106,7 +106,6 @@ TEST(SearchIndex, TheExcerptMarksEveryHitOfThePage) {
     const auto json = nlohmann::json::parse(hits_json(index, {h}));
     EXPECT_EQ(json["total"], 2);
     EXPECT_EQ(json["hits"][0]["name"], "article-5");
-    EXPECT_EQ(json["hits"][0]["downs"], 4);
     EXPECT_EQ(json["hits"][0]["parts"],
               (nlohmann::json{"A ", "Kő", " és a ", "kertek", " mellett egy ", "kő", "."}));
 }
@@ -117,7 +116,7 @@ TEST(SearchIndex, ALongPageGivesAShortExcerptOfWholeWords) {
     for (int i = 0; i < 40; ++i) page += "szó" + std::to_string(i) + " ";
     page += "tanítók";
     for (int i = 0; i < 40; ++i) page += " vég" + std::to_string(i);
-    index.add_text({"article-2", false, 2, 1, "T", {}}, page);
+    index.add_text({"article-2", false, 2, "T", {}}, page);
     const auto hits = index.find("tanitok");
     ASSERT_EQ(hits.size(), 1u);
     const std::string& e = hits[0].excerpt;
@@ -176,7 +175,7 @@ TEST(SearchSite, TheIndexScriptBuildsTheSameIndex) {
         script.substr(at + head.size(), script.size() - 2 - at - head.size()));
     search_index loaded;
     for (const auto& t : json)
-        loaded.add_text({t["name"], t["info"], t["row"], t["downs"], t["title"], {}},
+        loaded.add_text({t["name"], t["info"], t["row"], t["title"], {}},
                         t["text"].get<std::string>());
     const search_index built = search_index::of_texts(texts);
     ASSERT_EQ(loaded.texts().size(), built.texts().size());
@@ -185,7 +184,6 @@ TEST(SearchSite, TheIndexScriptBuildsTheSameIndex) {
             << query;
     }
     EXPECT_EQ(json[0]["name"], "info-2");
-    EXPECT_EQ(json[0]["downs"], 0);
 }
 
 } // namespace

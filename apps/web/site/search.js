@@ -70,13 +70,13 @@
   function fromTexts(m, texts) {
     timed('build', () => {
       for (const t of texts) {
-        m.ccall('search_add', null, ['string', 'number', 'number', 'number', 'string', 'string'],
-          [t.name, t.info ? 1 : 0, t.row, t.downs, t.title, t.text]);
+        m.ccall('search_add', null, ['string', 'number', 'number', 'string', 'string'],
+          [t.name, t.info ? 1 : 0, t.row, t.title, t.text]);
       }
     });
   }
 
-  // {total, hits: [{name, info, row, downs, title, page, pages, parts}]}: parts alternate
+  // {total, hits: [{name, info, row, title, page, pages, parts}]}: parts alternate
   // between plain text and the words found.
   function find(m, query) {
     return timed('query', () =>
@@ -102,8 +102,12 @@
     const status = element('p', { id: 'search-status', hidden: true });
     status.setAttribute('role', 'status');
     const list = element('ol', { id: 'search-hits', hidden: true });
-    const root = element('div', { id: 'search' }, toggle, form, status, list);
+    const root = element('div', { id: 'search' }, form, status, list);
     mount.appendChild(root);
+    // The button among the page's tools where it has a bar of them, after the others.
+    const tools = document.getElementById('tools');
+    if (tools) tools.append(toggle);
+    else root.prepend(toggle);
 
     let ready = null;
     let asked = '';
@@ -175,7 +179,7 @@
       timer = setTimeout(run, 150);
     });
     // Keys typed here are the box's, never the reader's.
-    root.addEventListener('keydown', (e) => {
+    form.addEventListener('keydown', (e) => {
       e.stopPropagation();
       if (e.key === 'Escape') {
         open(false);
@@ -195,8 +199,8 @@
 
   window.qrxSearch = { module, fromIssue, fromTexts, find, box, site, timings };
 
-  // The reader's page: the index from the content file it reads; a hit is a place the reader
-  // is taken to by its own keys.
+  // The reader's page: the index from the content file it reads; a hit is a place, which the
+  // reader is taken to as its address (#article-5/2) takes it there.
   if (window.qrxPage) {
     let builtFrom = null;
     box(document.body, {
@@ -207,8 +211,7 @@
         builtFrom = bytes;
         return m;
       }),
-      choose: (hit) => window.qrxPage.goTo(
-        window.qrxPlaces.keysTo({ info: hit.info, downs: hit.downs, page: hit.page })),
+      choose: (hit) => window.qrxPage.goTo(`#${hit.name}/${hit.page}`),
     });
   }
 })();
