@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { serve } from './static_server.mjs';
-import { canvasRgba, difference, expectedRgba, launch, scratch, settled } from './shots.mjs';
+import { canvasRgba, difference, expectedRgba, launch, openSample, scratch, settled } from './shots.mjs';
 
 const [site, tool, browserPath = '/usr/bin/chromium'] = process.argv.slice(2).map((a) => path.resolve(a));
 
@@ -63,10 +63,7 @@ try {
   const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1280, height: 800 } });
   const page = await context.newPage();
   page.on('pageerror', (e) => failures.push('page error: ' + e.message));
-  await page.goto(server.url + 'index.html');
-  await page.waitForFunction(() => window.qrxPage && window.qrxPage.state === 'start');
-  await page.click('#sample');
-  await settled(page);
+  await openSample(page, server.url + 'index.html');
   if (await page.evaluate(() => window.qrxSearchModule !== undefined)) {
     failures.push('the search module was loaded before the search box was used');
   }
