@@ -87,6 +87,7 @@ try {
     const hit = c.pick(hits) || hits[0];
     await page.click(`#search-hits button[data-name="${hit.name}"][data-page="${hit.page}"]`);
     await settled(page);
+    if (await page.$('#held-screen')) failures.push(`${c.query}: the frame held on the way is still over the reader`);
     const shown = await canvasRgba(page);
     const expected = shotOf(hit.name, hit.page);
     const d = difference(shown, expected);

@@ -117,12 +117,14 @@
       waitsQuiet = quiet ? waitsQuiet + 1 : 0;
       // On the way to a place from a running reader: the first F10 only closed the help page.
       if (leaving && page.settled() && !canvas.hidden) feedKey({ code: 'F10', key: '' });
+      if (arriving && page.settled()) holdView(false);
       // Once the main menu waits, the keys to the place the address names (they only join
       // the queue, so settled() is false from here until the reader has taken them).
       if (placeKeys && page.settled() && !canvas.hidden) {
         const keys = placeKeys;
         placeKeys = null;
         for (const code of keys) feedKey({ code, key: '' });
+        arriving = heldFrame !== null;
       }
     },
     console: consoleBytes,
@@ -355,17 +357,40 @@
   // Takes the reader to the place an address names (search.js asks for a hit's), as opening
   // that address does: a running reader is ended first, by F10 as the user ends it, and the
   // keys are reckoned once it has ended (the module is never asked while the reader waits).
-  let leaving = false, leavingFor = '';
+  let leaving = false, leavingFor = '', arriving = false, heldFrame = null;
   page.goTo = (hash) => {
     if (running) {
       leavingFor = hash;
-      if (!leaving) feedKey({ code: 'F10', key: '' });
+      if (!leaving) {
+        holdView(true);
+        feedKey({ code: 'F10', key: '' });
+      }
       leaving = true;
       return;
     }
     placeKeys = keysToPlace(hash);
+    arriving = heldFrame !== null && !placeKeys; // no keys: the held frame goes at the menu
     run();
   };
+
+  // Meanwhile the last frame stays in sight over the view, so that the farewell and the start
+  // on the way do not flash by.
+  function holdView(hold) {
+    if (hold && !heldFrame && !canvas.hidden) {
+      heldFrame = document.createElement('canvas');
+      heldFrame.width = 640;
+      heldFrame.height = 480;
+      heldFrame.getContext('2d').drawImage(canvas, 0, 0);
+      heldFrame.id = 'held-screen';
+      heldFrame.setAttribute('aria-hidden', 'true');
+      heldFrame.style.cssText = canvas.style.cssText;
+      canvas.after(heldFrame);
+    } else if (!hold && heldFrame) {
+      heldFrame.remove();
+      heldFrame = null;
+      arriving = false;
+    }
+  }
 
   let runs = 0;
   function run() {
