@@ -234,6 +234,17 @@ void decode(const uint8_t* const first, const uint8_t* const first_end, std::FIL
                 going = false;
                 break;
             }
+            if (over) {
+                // Past the end of the file every code is a run of 63 of colour 255: the rest of
+                // the row at once, and what the last of those runs leaves for the next row.
+                uint8_t value = remap && code_end_of_file <= thresh
+                                    ? static_cast<uint8_t>(thresh + 1)
+                                    : code_end_of_file;
+                uint32_t room = width - column;
+                draw_run(column, room, value);
+                carry = (pcx_max_run - room % pcx_max_run) % pcx_max_run, carry_value = value;
+                break;
+            }
             if (!pcx_is_run(code)) {
                 draw_single(column, code);
                 ++column;
