@@ -1,13 +1,14 @@
 // The article viewer: a text page by page, drawn while its colours are black and then shown.
 #include "navigation/article_viewer.h"
 
-#include "content/markup_bytes.h"
 #include "content/content_file.h"
+#include "content/markup_bytes.h"
 #include "content/picture_decoder.h"
 #include "navigation/click_zones.h"
 #include "navigation/page_counter.h"
 #include "navigation/page_scan.h"
 #include "navigation/save_text.h"
+#include "navigation/screen_words.h"
 #include "platform/host_check.h"
 #include "platform/process.h"
 #include "screen/graphics_kit.h"
@@ -212,6 +213,7 @@ void view_article(uint8_t* text, uint16_t length, int16_t left, int16_t top) {
             }
             break;
         case key_f1:
+            say_help();
             show_help();
             position = shown_page_start(text, length, position);
             redraw = true;

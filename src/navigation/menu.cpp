@@ -4,6 +4,7 @@
 #include "content/markup_bytes.h"
 #include "navigation/click_zones.h"
 #include "navigation/page_counter.h"
+#include "navigation/screen_words.h"
 #include "platform/key_names.h"
 #include "platform/process.h"
 #include "platform/screen_geometry.h"
@@ -105,6 +106,7 @@ int16_t run_menu(const char* const* entries, int16_t start, int16_t rows, int16_
         return result;
     };
     for (;;) {
+        say_menu(entries, static_cast<int16_t>(m.page * rows + m.row));
         int16_t code = poll_input();
         if (click_x != 0 || click_y != 0) {
             // The row band: a left click on a selectable row of the first column chooses it.

@@ -6,6 +6,7 @@
 #include "navigation/decimal_digits.h"
 #include "platform/notices.h"
 #include "platform/run_state.h"
+#include "platform/words_table.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -31,7 +32,8 @@ bool write_text(std::FILE* file, const uint8_t* text, uint16_t length) {
 void report(const std::string& name, int error) {
     std::fprintf(stderr, "qrx09: the text was not saved as %s: %s\n", name.c_str(),
                  std::strerror(error));
-    post_notice(name + " not saved: " + std::strerror(error));
+    post_notice(name + " not saved: " + std::strerror(error),
+                fill_words(words_table::not_saved, {{"reason", std::strerror(error)}}));
 }
 
 } // namespace
@@ -59,9 +61,12 @@ void save_text(const uint8_t* text, uint16_t length) {
             return;
         }
         save_counter = decimal_successor(number);
-        post_notice("saved " + name + " in " + shown_current_folder());
+        const std::string folder = shown_current_folder();
+        post_notice("saved " + name + " in " + folder,
+                    fill_words(words_table::saved, {{"file", folder + "/" + name}}));
         return;
     }
     std::fprintf(stderr, "qrx09: the text was not saved: every QRX#9_ number is taken\n");
-    post_notice("text not saved: every QRX#9_ number is taken");
+    post_notice("text not saved: every QRX#9_ number is taken",
+                fill_words(words_table::not_saved, {{"reason", "every QRX#9_ number is taken"}}));
 }

@@ -2,6 +2,7 @@
 // Events are handed on in order when the reader asks for input. A press holds back what comes
 // behind it until the reader has asked the mouse driver anything, so a quick click is never
 // lost between two looks; a blocking key read, or a machine without a mouse, is not held.
+#include "platform/console.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -105,8 +106,10 @@ uint8_t key_read() {
         if (!input.keys.empty()) break;
         if (machine.graphics_mode)
             host_wait_for_input(wait_forever);
-        else
+        else {
+            console_say(); // what the console asks the key for is said before the wait
             input.keys.push_back(host_text_mode_key());
+        }
     }
     uint8_t code = input.keys.front();
     input.keys.pop_front();

@@ -1,0 +1,103 @@
+#include "navigation/screen_words.h"
+
+#include "content/markup_bytes.h"
+#include "content/menu_tables.h"
+#include "platform/words.h"
+#include "platform/words_lines.h"
+#include "platform/words_table.h"
+#include "screen/help_page.h"
+
+#include <string>
+
+namespace {
+
+// The screen said last: what it is and which one, so that a wait on the same screen is quiet.
+struct said_screen {
+    utterance_kind kind = utterance_kind::console;
+    const void* which = nullptr;
+    int32_t at = -1;
+};
+said_screen last;
+std::string shown_title;
+
+// Whether this screen differs from the one said last; it is the one said last from now on.
+bool changed(utterance_kind kind, const void* which, int32_t at) {
+    if (last.kind == kind && last.which == which && last.at == at) return false;
+    last = {kind, which, at};
+    return true;
+}
+
+bool holds(const char* title, uint8_t marker) {
+    for (; *title; ++title)
+        if (static_cast<uint8_t>(*title) == marker) return true;
+    return false;
+}
+
+// A title as words: its markers and drawing characters left out; "rajz" if nothing else is.
+std::string title_words(const char* title) {
+    words_lines line;
+    for (; *title; ++title) {
+        auto byte = static_cast<uint8_t>(*title);
+        if (byte != byte_hidden_marker && byte != byte_end_of_list) line.glyph(byte);
+    }
+    bool drawing = line.drawing_left_out();
+    std::string words = line.take();
+    return words.empty() && drawing ? words_table::drawing : words;
+}
+
+struct menu_name {
+    const char* id;
+    const char* words;
+};
+
+menu_name name_of(const char* const* entries) {
+    if (entries == article_table.title) return {"main", words_table::main_menu};
+    if (entries == info_table.title) return {"info", words_table::info_menu};
+    return {"", ""};
+}
+
+} // namespace
+
+void words_title_shown(const char* title) {
+    if (words_wanted()) shown_title = title_words(title);
+}
+
+void say_menu(const char* const* entries, int16_t index) {
+    if (!words_wanted()) return;
+    bool entering = last.kind != utterance_kind::menu || last.which != entries;
+    if (!changed(utterance_kind::menu, entries, index)) return;
+    // The rows that can be chosen, up to the end of the list, and the marked one's place.
+    int32_t rows = 0, row = 0;
+    for (int16_t i = 0;; ++i) {
+        if (!holds(entries[i], byte_hidden_marker)) ++rows;
+        if (i == index) row = rows;
+        if (holds(entries[i], byte_end_of_list)) break;
+    }
+    menu_name name = name_of(entries);
+    utterance said(utterance_kind::menu);
+    said.menu = name.id;
+    said.row = row;
+    said.rows = rows;
+    said.title = title_words(entries[index]);
+    if (entering && *name.words) said.text = std::string(name.words) + " ";
+    said.text += fill_words(
+        words_table::menu_row,
+        {{"title", said.title}, {"k", std::to_string(row)}, {"n", std::to_string(rows)}});
+    say(said);
+}
+
+void say_help() {
+    if (!words_wanted()) return;
+    last = {utterance_kind::help, nullptr, 0};
+    words_lines lines;
+    for (uint8_t byte : help_text) {
+        if (byte == byte_line_feed)
+            lines.line_end();
+        else if (byte != byte_highlight_on && byte != byte_highlight_off)
+            lines.glyph(byte);
+    }
+    utterance said(utterance_kind::help, words_table::help);
+    std::string words = lines.take();
+    if (!words.empty()) said.text += "\n" + words;
+    say(said);
+}
