@@ -6,6 +6,7 @@
 #include "owl_icon.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/shut_down.h"
+#include "platform/sdl/speech.h"
 
 #include <cerrno>
 #include <climits>
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     else if (content.found && content.size != content_file_size)
         std::fputs(wrong_size_message(content).c_str(), stderr);
     sdl_backend::set_window_icon(draw_owl_icon(window_icon_size), window_icon_size);
+    if (options.speak) sdl_backend::set_reading_aloud(true, false);
     int status = reader_main();
     // Said after the reader's own lines, so the explanation is what a terminal shows last.
     if (!content.found) {

@@ -6,6 +6,7 @@
 #include "platform/pc_keys.h"
 #include "platform/process.h"
 #include "platform/sdl/shut_down.h"
+#include "platform/sdl/speech.h"
 #include "platform/sdl/view.h"
 #include "platform/window_keys.h"
 
@@ -64,6 +65,9 @@ void key_down(const SDL_KeyboardEvent& e) {
         return;
     case window_key::screenshot:
         if (!e.repeat) show_note(take_screenshot());
+        return;
+    case window_key::reading_aloud:
+        if (!e.repeat) toggle_reading_aloud();
         return;
     case window_key::none:
         break;
@@ -281,6 +285,7 @@ void close_window() {
 } // namespace sdl_backend
 
 void sdl_backend::shut_down() {
+    end_reading_aloud();
     close_window();
     if (state().video_up) SDL_Quit();
     state().video_up = false;
