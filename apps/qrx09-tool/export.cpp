@@ -3,24 +3,19 @@
 #include "commands.h"
 #include "content/content_file.h"
 #include "export/issue_export.h"
+#include "platform/file_lookup.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <strings.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The content file of the current folder, found as the reader finds it: its own name first,
-// then any name that matches it ignoring letter case.
+// The content file of the current folder, found as the reader finds it.
 fs::path content_in_current_folder() {
-    std::error_code ec;
-    if (fs::exists(content_file_name, ec)) return content_file_name;
-    for (const fs::directory_entry& e : fs::directory_iterator(".", ec))
-        if (strcasecmp(e.path().filename().c_str(), content_file_name) == 0)
-            return e.path().filename();
-    return content_file_name;
+    std::string found = find_any_case(content_file_name);
+    return found.empty() ? fs::path(content_file_name) : fs::path(found);
 }
 
 } // namespace

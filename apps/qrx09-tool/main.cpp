@@ -23,6 +23,13 @@ void usage(std::FILE* out) {
                  "      writes the issue into DIR (missing, empty or an earlier export): UTF-8\n"
                  "      texts, PNG pictures, screens, a web site, an EPUB and manifest.json;\n"
                  "      FILE is the content file of the current directory by default\n"
+                 "  text [--marked] [--force] FILE\n"
+                 "      writes a saved text (QRX#9_<n>.txt, which the reader writes in the\n"
+                 "      issue's code page, code page 437 with the Hungarian letters, and with its\n"
+                 "      markup bytes) as UTF-8 to standard output: the characters the reader\n"
+                 "      draws, a form feed where a page ends; with --marked, highlights as *...*\n"
+                 "      and pictures as [picture N]; a file larger than the reader's text buffer\n"
+                 "      (58000 bytes) or holding NUL bytes is refused unless --force is given\n"
                  "  icon SIZE FILE.png\n"
                  "      draws the program's icon, SIZE x SIZE pixels\n\n%s",
                  headless::script_help);
@@ -44,6 +51,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "check")) return tool_check(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "export")) return tool_export(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "icon")) return tool_icon(argc - 2, argv + 2);
+    if (!std::strcmp(argv[1], "text")) return tool_text(argc - 2, argv + 2);
     std::fprintf(stderr, "qrx09-tool: unknown command '%s'\n", argv[1]);
     usage(stderr);
     return 2;

@@ -1,14 +1,13 @@
 #include "content_notes.h"
 
 #include "content/content_file.h"
+#include "platform/file_lookup.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,24 +33,11 @@ void note_open_error(content_file_status* status) {
 
 content_file_status look_for_content_file() {
     content_file_status status;
-    if (regular_file(content_file_name, &status.size)) {
-        status.found = true;
-        status.name = content_file_name;
-        note_open_error(&status);
-        return status;
-    }
-    DIR* dir = opendir(".");
-    if (!dir) return status;
-    while (dirent* entry = readdir(dir)) {
-        if (strcasecmp(entry->d_name, content_file_name) == 0 &&
-            regular_file(entry->d_name, &status.size)) {
-            status.found = true;
-            status.name = entry->d_name;
-            note_open_error(&status);
-            break;
-        }
-    }
-    closedir(dir);
+    std::string name = find_any_case(content_file_name);
+    if (name.empty() || !regular_file(name, &status.size)) return status;
+    status.found = true;
+    status.name = name;
+    note_open_error(&status);
     return status;
 }
 

@@ -13,7 +13,7 @@ set_target_properties(qrx09_web PROPERTIES OUTPUT_NAME qrx09 SUFFIX .js
                                            RUNTIME_OUTPUT_DIRECTORY ${QRX09_SITE_DIR})
 target_link_options(
   qrx09_web PRIVATE -sASYNCIFY -sINVOKE_RUN=0 -sENVIRONMENT=web -sEXIT_RUNTIME=0
-  "-sEXPORTED_FUNCTIONS=_main,_web_run" "-sEXPORTED_RUNTIME_METHODS=ccall,FS" -lidbfs.js)
+  "-sEXPORTED_FUNCTIONS=_main,_web_run,_web_is_saved_text_name" "-sEXPORTED_RUNTIME_METHODS=ccall,FS" -lidbfs.js)
 # ASYNCIFY need only instrument the functions on the way from web_run to a wait (dynCall_* for
 # the calls inside try blocks): the list names every one of them. That makes the .wasm a fifth
 # smaller, but the optimiser inlines some of them into others (it warns of each name it finds

@@ -2,6 +2,7 @@
 
 #include "content/content_file.h"
 #include "content/picture_decoder.h"
+#include "content/save_names.h"
 #include "driver/exit_screen.h"
 #include "navigation/decimal_digits.h"
 #include "platform/console.h"
@@ -60,26 +61,16 @@ constexpr int16_t frame_picture_threshold = 0;
     end_program(0);
 }
 
-// The number of a saved text's name, "QRX#9_" + digits + '.', without its leading zeros: "0"
-// when anything but digits stands there (no save makes such a name).
-std::string save_file_number(const char* name) {
-    const char* p = name + 6;
-    while (*p == '0') ++p;
-    const char* end = p;
-    while (*end >= '0' && *end <= '9') ++end;
-    if (*end != '.' || end == p) return "0";
-    return std::string(p, end);
-}
-
 } // namespace
 
 std::string scan_save_files() {
     std::string highest = "0";
     dir_search_record record;
+    const std::string pattern = saved_text_pattern();
     for (bool more =
-             dir_find_first("QRX#9_*.TXT", attribute_directory | attribute_archive, &record);
+             dir_find_first(pattern.c_str(), attribute_directory | attribute_archive, &record);
          more; more = dir_find_next(&record)) {
-        std::string number = save_file_number(record.name);
+        std::string number = saved_text_number(record.name);
         if (decimal_greater(number, highest)) highest = number;
     }
     return decimal_successor(highest);

@@ -166,11 +166,41 @@ TEST(SaveText, AWriteThatFailsLeavesNoPartialFileAndTheCounterAsItWas) {
     setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);
     EXPECT_EQ(save_counter, "5");
-    EXPECT_FALSE(fs::exists("QRX#9_5.txt"));
+    EXPECT_TRUE(fs::is_empty(".")); // not even a temporary file
     EXPECT_NE(said.find("QRX#9_5.txt"), std::string::npos) << said;
     // The reader goes on: the next save works.
     save("ok!");
     EXPECT_EQ(read_file("QRX#9_5.txt"), "ok");
+}
+
+// A save killed while it writes (by the signal of an exceeded file size limit, as a kill would
+// stop it anywhere) leaves no QRX#9_ file at all, and the next save and scan see none.
+void save_killed_by_the_size_limit() {
+    rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_DFL);
+    save(std::string(20000, 'x'));
+    std::_Exit(0);
+}
+
+TEST(SaveText, ASaveKilledWhileItWritesLeavesNoSavedFile) {
+    scoped_directory dir;
+    save_counter = "5";
+    EXPECT_EXIT(save_killed_by_the_size_limit(), testing::KilledBySignal(SIGXFSZ), "");
+    for (const auto& entry : fs::directory_iterator("."))
+        EXPECT_NE(entry.path().filename().string().rfind("QRX#9_", 0), 0u) << entry.path();
+    EXPECT_EQ(scan_save_files(), "1");
+    save("ok!");
+    EXPECT_EQ(read_file("QRX#9_5.txt"), "ok");
+    EXPECT_EQ(save_counter, "6");
+    // Created as any new file is: the umask decides who may read it.
+    mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(static_cast<mode_t>(fs::status("QRX#9_5.txt").permissions()), 0666 & ~mask);
 }
 
 std::vector<std::string> notes;

@@ -1,6 +1,7 @@
 #include "export/issue_export.h"
 
 #include "content/content_file.h"
+#include "content/text_utf8.h"
 #include "export/epub_book.h"
 #include "export/export_contents.h"
 #include "export/output_dir.h"
@@ -105,7 +106,7 @@ struct exporter {
                         " bytes; only those are exported, the rest is blank as in the reader");
             c.texts.push_back(t);
             c.pages.push_back(lay_out_text(t.bytes));
-            write(t.name() + ".txt", text_utf8(c.pages.back()));
+            write(t.name() + ".txt", text_to_utf8(t.bytes));
         }
     }
 

@@ -6,7 +6,6 @@
   const contentName = 'qrx#09.exe';
   const contentSize = 958962;
   const home = '/qrx'; // the reader's current directory, kept in IndexedDB
-  const savedName = /^QRX#9_\d+\.txt$/i;
 
   const canvas = document.getElementById('screen');
   const panel = document.getElementById('console');
@@ -206,27 +205,41 @@
     page.saves.push(name);
   }
 
+  // The saved texts in the reader's folder, known by the reader's own rule. The wasm module is
+  // asked only before a run and while the reader runs (a rename comes from it), never from a
+  // callback while it sleeps in a wait, where a call into it would break the sleep.
+  const savedPaths = new Set();
+  function isSavedName(path) {
+    const name = path.slice(path.lastIndexOf('/') + 1);
+    return Module.ccall('web_is_saved_text_name', 'number', ['string'], [name]) !== 0;
+  }
+
+  function noteEarlierSaves() {
+    for (const name of FS.readdir(home)) if (isSavedName(name)) savedPaths.add(home + '/' + name);
+  }
+
+  // A save is written under a temporary name and then renamed to its own: the rename is the
+  // moment it is complete.
   function watchSaves() {
-    const close = FS.close;
-    FS.close = function (stream) {
-      const path = stream.path || '';
-      const written = (stream.flags & 3) !== 0; // opened for writing
-      const result = close.apply(this, arguments);
-      const name = path.slice(path.lastIndexOf('/') + 1);
-      if (written && savedName.test(name)) setTimeout(() => offerSaved(path), 0);
+    const rename = FS.rename;
+    FS.rename = function (from, to) {
+      const result = rename.apply(this, arguments);
+      if (isSavedName(to)) {
+        const path = to.startsWith('/') ? to : FS.cwd() + '/' + to;
+        savedPaths.add(path);
+        setTimeout(() => offerSaved(path), 0);
+      }
       return result;
     };
   }
 
-  // The content file stays out of IndexedDB: only the saved texts are kept there.
-  function keepContentOut() {
+  // Only the saved texts are kept in IndexedDB: never the content file.
+  function keepOnlySaves() {
     const idbfs = FS.filesystems.IDBFS;
     const localSet = idbfs.getLocalSet;
     idbfs.getLocalSet = function (mount, callback) {
       return localSet.call(this, mount, (err, set) => {
-        if (set) for (const p of Object.keys(set.entries)) {
-          if (p.slice(p.lastIndexOf('/') + 1).toLowerCase() === contentName) delete set.entries[p];
-        }
+        if (set) for (const p of Object.keys(set.entries)) if (!savedPaths.has(p)) delete set.entries[p];
         callback(err, set);
       });
     };
@@ -302,12 +315,13 @@
     }],
     onRuntimeInitialized() {
       watchSaves();
-      keepContentOut();
+      keepOnlySaves();
       FS.mkdir(home);
       FS.mount(FS.filesystems.IDBFS, {}, home);
       FS.chdir(home);
       FS.syncfs(true, (err) => {
         if (err) report('qrx09: the saved texts of earlier visits could not be read: ' + err);
+        noteEarlierSaves();
         // An archive's own copy beside the page is read at once.
         fetch(contentName.replace('#', '%23')).then((r) => (r.ok ? r.arrayBuffer() : null))
           .catch(() => null)
