@@ -143,8 +143,10 @@ void view_article(uint8_t* text, uint16_t length, int16_t left, int16_t top) {
             set_palette(text_colours.hiding, colour_text, colour_highlight);
             draw_page_number(page + 1, pages, 1);
             clear_work_area();
+            const uint32_t page_start = position;
             position = draw_page_text(text, length, position, colour, left, top);
             set_palette(text_colours.showing, colour_text, colour_highlight);
+            say_page(text, length, page_start, page, pages);
             ++position; // over the break, onto the next page's first byte
         }
         int16_t code = wait_for_code();

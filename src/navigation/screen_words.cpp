@@ -1,7 +1,10 @@
 #include "navigation/screen_words.h"
 
+#include "content/content_file.h"
 #include "content/markup_bytes.h"
 #include "content/menu_tables.h"
+#include "content/text_utf8.h"
+#include "content/text_walk.h"
 #include "platform/words.h"
 #include "platform/words_lines.h"
 #include "platform/words_table.h"
@@ -93,11 +96,56 @@ void say_help() {
     for (uint8_t byte : help_text) {
         if (byte == byte_line_feed)
             lines.line_end();
+        else if (byte == 0) // an empty cell
+            lines.blanks(1);
         else if (byte != byte_highlight_on && byte != byte_highlight_off)
             lines.glyph(byte);
     }
     utterance said(utterance_kind::help, words_table::help);
     std::string words = lines.take();
+    if (!words.empty()) said.text += "\n" + words;
+    say(said);
+}
+
+void say_page(const uint8_t* text, uint16_t length, uint32_t start, int32_t page, int32_t pages) {
+    if (!words_wanted()) return;
+    if (!changed(utterance_kind::page, text, static_cast<int32_t>(start))) return;
+    // The page's lines as the viewer draws them, step by step.
+    words_lines lines;
+    bool named = false;
+    text_walk walk = text_walk::of_text(text, length, start);
+    text_step step{};
+    while (walk.next(&step) && step.kind != text_step_kind::page_end) {
+        switch (step.kind) {
+        case text_step_kind::glyph:
+            lines.character(text_glyph_character(step.byte), is_drawing_byte(step.byte));
+            break;
+        case text_step_kind::tab:
+            lines.blanks(3);
+            break;
+        case text_step_kind::line_end:
+            lines.line_end();
+            break;
+        case text_step_kind::picture:
+            if (step.number < picture_count) {
+                lines.words(fill_words(words_table::picture, {{"n", std::to_string(step.number)}}));
+                named = true;
+            }
+            break;
+        default: // colour changes and bytes that draw nothing
+            break;
+        }
+    }
+    bool drawing = lines.drawing_left_out();
+    std::string words = lines.take();
+    if (words.empty() && drawing && !named) words = words_table::drawing;
+    utterance said(utterance_kind::page);
+    said.title = shown_title;
+    said.page = page + 1;
+    said.pages = pages;
+    said.text = fill_words(
+        words_table::page,
+        {{"title", said.title}, {"p", std::to_string(said.page)}, {"n", std::to_string(pages)}});
     if (!words.empty()) said.text += "\n" + words;
     say(said);
 }

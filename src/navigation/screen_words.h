@@ -8,5 +8,7 @@
 void words_title_shown(const char* title);
 // A menu over entries with the entry at index marked.
 void say_menu(const char* const* entries, int16_t index);
+// Page `page` (from 0) of `pages` of a text, the page that starts at text[start].
+void say_page(const uint8_t* text, uint16_t length, uint32_t start, int32_t page, int32_t pages);
 // The help page, about to be shown.
 void say_help();

@@ -11,14 +11,15 @@ bool blank(char c) {
 } // namespace
 
 void words_lines::glyph(uint8_t byte) {
-    if (is_drawing_byte(byte)) {
-        drawing_ = true;
+    character(code_page_to_unicode(byte), is_drawing_byte(byte));
+}
+
+void words_lines::character(char32_t shown, bool drawing) {
+    drawing_ = drawing_ || drawing;
+    if (drawing)
         line_.push_back(' ');
-    } else if (byte == 0) { // the glyph of 0x00 is an empty cell
-        line_.push_back(' ');
-    } else {
-        append_utf8(&line_, code_page_to_unicode(byte));
-    }
+    else
+        append_utf8(&line_, shown);
 }
 
 void words_lines::blanks(int cells) {

@@ -7,8 +7,10 @@
 
 class words_lines {
   public:
-    // One cell: the byte's character, or nothing for a drawing character.
+    // One cell: the byte's character in the code page, or nothing for a drawing character.
     void glyph(uint8_t byte);
+    // One cell showing a character; nothing when it is drawing.
+    void character(char32_t shown, bool drawing);
     void blanks(int cells);
     // Words of the table in the line where they stand (a picture's name), blank-separated.
     void words(std::string_view utf8);

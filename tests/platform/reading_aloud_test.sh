@@ -59,7 +59,7 @@ for line in open(sys.argv[1], encoding="utf-8"):
     if "text" in entry or "say" in entry:
         print(json.dumps(entry.get("text", entry.get("say")), ensure_ascii=False))' "$1"; }
 texts "$work/expected.jsonl" >"$work/expected.txt"
-[ "$(wc -l <"$work/expected.txt")" -ge 6 ] || fail "the headless run said too little"
+[ "$(wc -l <"$work/expected.txt")" -ge 8 ] || fail "the headless run said too little"
 
 start_xvfb "$work" 800x600x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 /usr/bin/python3 "$QRX09_SOURCE_DIR/tests/support/ssip_server.py" "$work/ssip.sock" \
