@@ -79,16 +79,8 @@ run() {
         SPEECHD_ADDRESS=$address ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
         exec "$reader" "$@" >"$work/$name.stdout" 2>"$work/$name.stderr" </dev/null) &
     reader_pid=$!
-    window=""
-    for _ in $(seq 200); do
-        window=$(xwininfo -root -tree 2>/dev/null | grep -F '"Valtorin #09' | awk '{print $1}' | head -n1)
-        [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q IsViewable && break
-        window=""
-        kill -0 "$reader_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -n "$window" ] || fail "$name: no window appeared: $(cat "$work/$name.stderr")"
-    window=$((window))
+    window=$(reader_window "$reader_pid") ||
+        fail "$name: no window appeared: $(cat "$work/$name.stderr")"
     xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 }
 
