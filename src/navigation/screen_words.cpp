@@ -10,6 +10,7 @@
 #include "platform/words_table.h"
 #include "screen/help_page.h"
 
+#include <array>
 #include <string>
 
 namespace {
@@ -46,6 +47,28 @@ std::string title_words(const char* title) {
     bool drawing = line.drawing_left_out();
     std::string words = line.take();
     return words.empty() && drawing ? words_table::drawing : words;
+}
+
+// A page's glyphs as words: each byte's character, from the one conversion of a text's glyphs,
+// in UTF-8, made once for all pages.
+struct glyph_words {
+    char utf8[4];
+    uint8_t size;
+    bool drawing;
+};
+const std::array<glyph_words, 256>& page_glyphs() {
+    static const std::array<glyph_words, 256> table = [] {
+        std::array<glyph_words, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            std::string utf8;
+            append_utf8(&utf8, text_glyph_character(static_cast<uint8_t>(b)));
+            utf8.copy(t[b].utf8, sizeof t[b].utf8);
+            t[b].size = static_cast<uint8_t>(utf8.size());
+            t[b].drawing = is_drawing_byte(static_cast<uint8_t>(b));
+        }
+        return t;
+    }();
+    return table;
 }
 
 struct menu_name {
@@ -112,13 +135,16 @@ void say_page(const uint8_t* text, uint16_t length, uint32_t start, int32_t page
     if (!changed(utterance_kind::page, text, static_cast<int32_t>(start))) return;
     // The page's lines as the viewer draws them, step by step.
     words_lines lines;
+    lines.reserve(2048);
     bool named = false;
+    const std::array<glyph_words, 256>& glyphs = page_glyphs();
     text_walk walk = text_walk::of_text(text, length, start);
     text_step step{};
     while (walk.next(&step) && step.kind != text_step_kind::page_end) {
         switch (step.kind) {
         case text_step_kind::glyph:
-            lines.character(text_glyph_character(step.byte), is_drawing_byte(step.byte));
+            lines.encoded_character(glyphs[step.byte].utf8, glyphs[step.byte].size,
+                                    glyphs[step.byte].drawing);
             break;
         case text_step_kind::tab:
             lines.blanks(3);

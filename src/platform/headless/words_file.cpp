@@ -1,9 +1,11 @@
-// The words file: every utterance, in order, as one JSON object a line.
+// The words file: every utterance, in order, as one JSON object a line. The utterances are
+// UTF-8 by their making, so a string needs only its quotes, backslashes and control bytes
+// escaped.
 #include "platform/headless/headless.h"
 #include "platform/words.h"
 
 #include <cstdio>
-#include <nlohmann/json.hpp>
+#include <string_view>
 
 namespace headless {
 namespace {
@@ -12,27 +14,64 @@ struct words_file {
     std::FILE* file = nullptr;
     std::string path;
     bool failed = false;
+    std::string line; // kept between utterances, so its room is reused
 };
 words_file out;
 
-void write_utterance(const utterance& said) {
-    nlohmann::ordered_json line;
-    line["kind"] = utterance_kind_name(said.kind);
-    line["text"] = said.text;
-    if (said.kind == utterance_kind::menu) {
-        line["menu"] = said.menu;
-        line["row"] = said.row;
-        line["rows"] = said.rows;
-        line["title"] = said.title;
-    } else if (said.kind == utterance_kind::page) {
-        line["title"] = said.title;
-        line["page"] = said.page;
-        line["pages"] = said.pages;
+void append_string(std::string& to, std::string_view text) {
+    to.push_back('"');
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        to.append(text, run, i - run);
+        run = i + 1;
+        switch (c) {
+        case '"':
+            to += "\\\"";
+            break;
+        case '\\':
+            to += "\\\\";
+            break;
+        case '\n':
+            to += "\\n";
+            break;
+        default: {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            to += escaped;
+        }
+        }
     }
-    // Text that is not UTF-8 (it never should be) is written with replacement characters.
-    std::string bytes = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    bytes.push_back('\n');
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out.file) != bytes.size()) out.failed = true;
+    to.append(text, run);
+    to.push_back('"');
+}
+
+void append_field(std::string& to, const char* name, std::string_view value) {
+    to.append(",\"").append(name).append("\":");
+    append_string(to, value);
+}
+
+void append_field(std::string& to, const char* name, int32_t value) {
+    to.append(",\"").append(name).append("\":").append(std::to_string(value));
+}
+
+void write_utterance(const utterance& said) {
+    std::string& line = out.line;
+    line.assign("{\"kind\":\"").append(utterance_kind_name(said.kind)).append("\"");
+    append_field(line, "text", said.text);
+    if (said.kind == utterance_kind::menu) {
+        append_field(line, "menu", said.menu);
+        append_field(line, "row", said.row);
+        append_field(line, "rows", said.rows);
+        append_field(line, "title", said.title);
+    } else if (said.kind == utterance_kind::page) {
+        append_field(line, "title", said.title);
+        append_field(line, "page", said.page);
+        append_field(line, "pages", said.pages);
+    }
+    line.append("}\n");
+    if (std::fwrite(line.data(), 1, line.size(), out.file) != line.size()) out.failed = true;
 }
 
 } // namespace
@@ -44,6 +83,8 @@ bool open_words_file(const std::string& path, std::string* error) {
         if (error) *error = "cannot write " + path;
         return false;
     }
+    // Written in large pieces: a tour says some hundred kilobytes.
+    std::setvbuf(out.file, nullptr, _IOFBF, 1 << 16);
     out.path = path;
     out.failed = false;
     set_words_sink(write_utterance);
