@@ -61,6 +61,10 @@ def tour_ms(s, *options):
 for _ in range(runs):
     for s in sizes:
         cpu[s].append(tour_ms(s))
+        # A new file each time, as a test writes it: ext4 starts writing a file out at its close
+        # when it was truncated and written again (auto_da_alloc), which is no cost of the words.
+        if os.path.exists("words.jsonl"):
+            os.unlink("words.jsonl")
         ratios[s].append(tour_ms(s, "--speech", "words.jsonl") / cpu[s][-1])
         # The peak memory through GNU time, whose own small process is what the tool starts in
         # (a child spawned from here would count this interpreter's memory as its own).

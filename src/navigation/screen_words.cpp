@@ -10,8 +10,11 @@
 #include "platform/words_table.h"
 #include "screen/help_page.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -130,10 +133,11 @@ void say_help() {
     say(said);
 }
 
-void say_page(const uint8_t* text, uint16_t length, uint32_t start, int32_t page, int32_t pages) {
-    if (!words_wanted()) return;
-    if (!changed(utterance_kind::page, text, static_cast<int32_t>(start))) return;
-    // The page's lines as the viewer draws them, step by step.
+namespace {
+
+// The lines of the page that starts at `start`, as the viewer draws them, step by step; `used`
+// is set past the last byte they depend on.
+std::string page_lines(const uint8_t* text, uint16_t length, uint32_t start, uint32_t* used) {
     words_lines lines;
     lines.reserve(2048);
     bool named = false;
@@ -162,9 +166,47 @@ void say_page(const uint8_t* text, uint16_t length, uint32_t start, int32_t page
             break;
         }
     }
+    // A picture reference looks two bytes ahead.
+    *used = std::min<uint32_t>(length, walk.position() + 2);
     bool drawing = lines.drawing_left_out();
     std::string words = lines.take();
     if (words.empty() && drawing && !named) words = words_table::drawing;
+    return words;
+}
+
+// The pages of the shown text said so far, each with the bytes it was made from: turning back
+// to a page says it again without walking it, once its bytes are found unchanged.
+struct said_page {
+    uint32_t start;
+    std::string bytes, lines;
+};
+struct said_pages {
+    const uint8_t* text = nullptr;
+    uint16_t length = 0;
+    std::vector<said_page> pages;
+};
+said_pages memory;
+
+const std::string& lines_of_page(const uint8_t* text, uint16_t length, uint32_t start) {
+    if (memory.text != text || memory.length != length) memory = {text, length, {}};
+    for (const said_page& p : memory.pages)
+        if (p.start == start && p.bytes.size() <= static_cast<size_t>(length) - start &&
+            std::memcmp(p.bytes.data(), text + start, p.bytes.size()) == 0)
+            return p.lines;
+    uint32_t used = start;
+    std::string lines = page_lines(text, length, start, &used);
+    std::erase_if(memory.pages, [&](const said_page& p) { return p.start == start; });
+    const auto* from = reinterpret_cast<const char*>(text + start);
+    memory.pages.push_back({start, std::string(from, used - start), std::move(lines)});
+    return memory.pages.back().lines;
+}
+
+} // namespace
+
+void say_page(const uint8_t* text, uint16_t length, uint32_t start, int32_t page, int32_t pages) {
+    if (!words_wanted()) return;
+    if (!changed(utterance_kind::page, text, static_cast<int32_t>(start))) return;
+    const std::string& lines = lines_of_page(text, length, start);
     utterance said(utterance_kind::page);
     said.title = shown_title;
     said.page = page + 1;
@@ -172,6 +214,6 @@ void say_page(const uint8_t* text, uint16_t length, uint32_t start, int32_t page
     said.text = fill_words(
         words_table::page,
         {{"title", said.title}, {"p", std::to_string(said.page)}, {"n", std::to_string(pages)}});
-    if (!words.empty()) said.text += "\n" + words;
+    if (!lines.empty()) said.text.append("\n").append(lines);
     say(said);
 }

@@ -4,7 +4,9 @@
 #include "platform/headless/headless.h"
 #include "platform/words.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace headless {
@@ -18,10 +20,24 @@ struct words_file {
 };
 words_file out;
 
+// Whether any of eight bytes is a control byte, a quote or a backslash.
+bool any_to_escape(uint64_t eight) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    auto has_zero = [](uint64_t v) { return (v - ones) & ~v & highs; };
+    return ((eight - 0x20 * ones) & ~eight & highs) || has_zero(eight ^ ('"' * ones)) ||
+           has_zero(eight ^ ('\\' * ones));
+}
+
 void append_string(std::string& to, std::string_view text) {
     to.push_back('"');
     size_t run = 0;
     for (size_t i = 0; i < text.size(); ++i) {
+        // Long stretches need no escapes: eight bytes at a time past them.
+        uint64_t eight;
+        while (i + 8 <= text.size() &&
+               (std::memcpy(&eight, text.data() + i, 8), !any_to_escape(eight)))
+            i += 8;
+        if (i >= text.size()) break;
         auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c != '"' && c != '\\') continue;
         to.append(text, run, i - run);
