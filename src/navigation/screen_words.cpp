@@ -188,10 +188,11 @@ struct said_pages {
 said_pages memory;
 
 const std::string& lines_of_page(const uint8_t* text, uint16_t length, uint32_t start) {
+    static const std::string nothing;
+    if (start >= length) return nothing; // past the text: no byte is drawn
     if (memory.text != text || memory.length != length) memory = {text, length, {}};
     for (const said_page& p : memory.pages)
-        if (p.start == start && p.bytes.size() <= static_cast<size_t>(length) - start &&
-            std::memcmp(p.bytes.data(), text + start, p.bytes.size()) == 0)
+        if (p.start == start && std::memcmp(p.bytes.data(), text + start, p.bytes.size()) == 0)
             return p.lines;
     uint32_t used = start;
     std::string lines = page_lines(text, length, start, &used);

@@ -94,6 +94,23 @@ TEST_F(ScreenWords, APageAfterABreakAndOnlyAChangeSaysSomething) {
     EXPECT_EQ(heard[2].text, heard[0].text);
 }
 
+TEST_F(ScreenWords, APageSaidAgainAfterItsBytesChangedSaysTheNewWords) {
+    std::string text = "r\xA0gi\xEFm\xA0sik\r\nx";
+    auto* bytes = reinterpret_cast<uint8_t*>(text.data());
+    auto length = static_cast<uint16_t>(text.size());
+    words_title_shown("T");
+    say_page(bytes, length, 5, 1, 2);
+    say_help();
+    text[6] = '\x82'; // "mésik" in the same buffer, of the same length
+    say_page(bytes, length, 5, 1, 2);
+    say_help();
+    say_page(bytes, length, length, 1, 2); // past the end: nothing is drawn
+    ASSERT_EQ(heard.size(), 5u);
+    EXPECT_EQ(heard[0].text, "T. 2. oldal, összesen 2.\nmásik");
+    EXPECT_EQ(heard[2].text, "T. 2. oldal, összesen 2.\nmésik");
+    EXPECT_EQ(heard[4].text, "T. 2. oldal, összesen 2.");
+}
+
 TEST_F(ScreenWords, AMenuRowSaysItsPlaceAmongTheRowsThatCanBeChosen) {
     const char* const table[] = {"\xEEHead", "Egy", "\xEE", "\xCD\xCD", "H\xA0rom\xEF"};
     say_menu(table, 1);
