@@ -75,7 +75,10 @@ run() {
     shift 2
     fresh_issue "$name"
     : >"$work/said.jsonl"
-    (cd "$work/$name" && unset WAYLAND_DISPLAY && SDL_VIDEODRIVER=x11 HOME=$work/$name \
+    # In English, as the test reads the title and stderr; the reader's words are Hungarian in
+    # any locale.
+    (cd "$work/$name" && unset WAYLAND_DISPLAY LANGUAGE LC_ALL LC_MESSAGES && LANG=C.UTF-8 \
+        SDL_VIDEODRIVER=x11 HOME=$work/$name \
         SPEECHD_ADDRESS=$address ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
         exec "$reader" "$@" >"$work/$name.stdout" 2>"$work/$name.stderr" </dev/null) &
     reader_pid=$!

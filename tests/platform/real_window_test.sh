@@ -20,6 +20,8 @@ reader=$QRX09_BUILD_DIR/qrx09
 [ -x "$reader" ] || fail "no reader at $reader"
 
 work=$(mktemp -d)
+# The reader remembers the folder it read; not in the user's own configuration.
+export XDG_CONFIG_HOME=$work/config
 xvfb_pid="" reader_pid=""
 cleanup() {
     [ -n "$reader_pid" ] && stop "$reader_pid"

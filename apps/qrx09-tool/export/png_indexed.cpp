@@ -1,27 +1,50 @@
 #include "export/png_indexed.h"
 
-#include <cstdio>
-#include <fstream>
+#include "export/output_dir.h"
+#include "platform/machine.h"
+
 #include <png.h>
 #include <zlib.h>
 
-bool write_indexed_png(const std::filesystem::path& path, uint16_t width, uint16_t height,
-                       const uint8_t* pixels, const std::array<uint8_t, 768>& palette,
-                       std::string* error, bool flat) {
-    std::FILE* f = std::fopen(path.c_str(), "wbx");
-    if (!f) {
-        *error = "cannot write " + path.string();
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+namespace {
+
+// What libpng reports goes here rather than to standard error; the output's own failure is
+// recorded by the file.
+struct png_sink {
+    output_file* file;
+    std::string message;
+};
+
+[[noreturn]] void on_error(png_structp png, png_const_charp message) {
+    auto* sink = static_cast<png_sink*>(png_get_error_ptr(png));
+    if (sink->message.empty()) sink->message = message;
+    png_longjmp(png, 1);
+}
+
+void on_warning(png_structp, png_const_charp) {}
+
+void on_write(png_structp png, png_bytep data, png_size_t length) {
+    auto* sink = static_cast<png_sink*>(png_get_io_ptr(png));
+    if (!sink->file->put({reinterpret_cast<const char*>(data), length}))
+        png_error(png, "the file cannot be written");
+}
+
+void on_flush(png_structp) {}
+
+} // namespace
+
+bool write_indexed_png(output_file* file, uint16_t width, uint16_t height, const uint8_t* pixels,
+                       const std::array<uint8_t, 768>& palette, std::string* error, bool flat) {
+    png_sink sink{file, {}};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &sink, on_error, on_warning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        *error = "cannot write the picture " + path.string();
+        *error =
+            "the PNG encoder failed: " + (sink.message.empty() ? "out of memory" : sink.message);
         return false;
     }
-    png_init_io(png, f);
+    png_set_write_fn(png, &sink, on_write, on_flush);
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     // Rows of indices rarely gain from filters; without them the encoding is much faster.
@@ -36,27 +59,12 @@ bool write_indexed_png(const std::filesystem::path& path, uint16_t width, uint16
     for (uint16_t y = 0; y < height; ++y) png_write_row(png, pixels + size_t{y} * width);
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
-    if (std::fclose(f) != 0) {
-        *error = "cannot write " + path.string() + " (is the disk full?)";
-        return false;
-    }
     return true;
 }
 
-bool screen_dump_to_png(const std::filesystem::path& dump, const std::filesystem::path& png,
-                        std::string* error) {
-    constexpr size_t frame_size = 640 * 480;
-    std::vector<uint8_t> bytes(frame_size + 768);
-    std::ifstream in(dump, std::ios::binary);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<size_t>(in.gcount()) != bytes.size()) {
-        *error = "the screen dump " + dump.string() + " is incomplete";
-        return false;
-    }
-    std::array<uint8_t, 768> palette;
-    for (size_t i = 0; i < 768; ++i) {
-        uint8_t v = bytes[frame_size + i] & 63;
-        palette[i] = static_cast<uint8_t>(v << 2 | v >> 4);
-    }
-    return write_indexed_png(png, 640, 480, bytes.data(), palette, error, true);
+bool write_screen_png(output_file* file, const uint8_t* frame, const uint8_t* palette,
+                      std::string* error) {
+    std::array<uint8_t, 768> shown;
+    for (size_t i = 0; i < shown.size(); ++i) shown[i] = colour_8bit(palette[i] & 63);
+    return write_indexed_png(file, screen_width, screen_height, frame, shown, error, true);
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ void load_script(std::vector<script_line> lines);
 bool script_used_up();
 // Puts a key into the keyboard buffer directly (an extended key as 0 and then its code).
 void push_key(uint8_t code);
+// A program that takes the screens itself: each dump line's screen goes to `take` (with the
+// line's name) instead of a file. When it returns false the rest of the script is dropped, so
+// the reader leaves as when the script is used up. Cleared by reset_machine.
+void take_dumps(std::function<bool(const std::string& name)> take);
 // Output files a shot or dump failed to write; the runner reports them.
 const std::vector<std::string>& shot_errors();
 

@@ -85,6 +85,10 @@ std::string take_screenshot() {
     // Written whole under a hidden name first, so nobody sees half a picture under the real one.
     std::string part = folder + "/.qrx09-shot-XXXXXX";
     int fd = mkstemp(part.data());
+    // mkstemp makes the file private; a picture gets the user's normal mode.
+    mode_t mask = umask(0);
+    umask(mask);
+    if (fd >= 0) fchmod(fd, 0666 & ~mask);
     std::FILE* file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
     int error = errno;
     bool written = file && write_png(file);

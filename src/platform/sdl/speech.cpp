@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <libintl.h>
 #include <libspeechd.h>
 #include <string>
 
@@ -74,13 +75,16 @@ void fail(const std::string& why) {
     disconnect();
     reading.on = false;
     set_words_sink(nullptr);
-    if (!reading.failure_said)
-        std::fprintf(stderr,
-                     "qrx09: cannot read aloud: speech-dispatcher is not installed or not "
-                     "running (%s)\n",
-                     why.c_str());
+    if (!reading.failure_said) {
+        std::fputs("qrx09: ", stderr);
+        std::fprintf(
+            stderr,
+            gettext("cannot read aloud: speech-dispatcher is not installed or not running (%s)"),
+            why.c_str());
+        std::fputc('\n', stderr);
+    }
     reading.failure_said = true;
-    note("reading aloud off: speech-dispatcher is not installed or not running");
+    note(gettext("reading aloud off: speech-dispatcher is not installed or not running"));
 }
 
 void hear(const utterance& said) {
@@ -100,7 +104,7 @@ void set_reading_aloud(bool on, bool announce) {
         disconnect();
         reading.on = false;
         set_words_sink(nullptr);
-        note("reading aloud off");
+        note(gettext("reading aloud off"));
         return;
     }
     std::string why;
@@ -115,7 +119,8 @@ void set_reading_aloud(bool on, bool announce) {
         speak(words_table::no_voice);
     else if (announce)
         speak(words_table::reading_on);
-    note(voice ? "reading aloud on" : "reading aloud on, but without a Hungarian voice");
+    note(voice ? gettext("reading aloud on")
+               : gettext("reading aloud on, but without a Hungarian voice"));
 }
 
 void toggle_reading_aloud() {

@@ -5,6 +5,7 @@
 #include "platform/machine.h"
 #include "platform/pc_keys.h"
 #include "platform/process.h"
+#include "platform/sdl/desktop.h"
 #include "platform/sdl/shut_down.h"
 #include "platform/sdl/speech.h"
 #include "platform/sdl/view.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <libintl.h>
 
 namespace sdl_backend {
 
@@ -52,6 +54,8 @@ void toggle_scaling() {
     auto& s = state();
     s.view_scaling = s.view_scaling == scaling::whole ? scaling::fill : scaling::whole;
     s.dirty = true;
+    show_note(s.view_scaling == scaling::whole ? gettext("sharp scaling by whole multiples")
+                                               : gettext("scaling that fills 4:3"));
 }
 
 void key_down(const SDL_KeyboardEvent& e) {
@@ -105,6 +109,10 @@ void handle(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             s.dirty = true;
+        break;
+    case SDL_DROPFILE:
+        file_dropped(e.drop.file);
+        SDL_free(e.drop.file);
         break;
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
