@@ -3,6 +3,7 @@
 #include "content/content_file.h"
 #include "content/markup_bytes.h"
 #include "content/menu_tables.h"
+#include "content/menu_titles.h"
 #include "content/text_utf8.h"
 #include "content/text_walk.h"
 #include "platform/words.h"
@@ -32,12 +33,6 @@ bool changed(utterance_kind kind, const void* which, int32_t at) {
     if (last.kind == kind && last.which == which && last.at == at) return false;
     last = {kind, which, at};
     return true;
-}
-
-bool holds(const char* title, uint8_t marker) {
-    for (; *title; ++title)
-        if (static_cast<uint8_t>(*title) == marker) return true;
-    return false;
 }
 
 // A title as words: its markers and drawing characters left out; "rajz" if nothing else is.
@@ -98,9 +93,9 @@ void say_menu(const char* const* entries, int16_t index) {
     // The rows that can be chosen, up to the end of the list, and the marked one's place.
     int32_t rows = 0, row = 0;
     for (int16_t i = 0;; ++i) {
-        if (!holds(entries[i], byte_hidden_marker)) ++rows;
+        if (title_selectable(entries[i])) ++rows;
         if (i == index) row = rows;
-        if (holds(entries[i], byte_end_of_list)) break;
+        if (title_ends_list(entries[i])) break;
     }
     menu_name name = name_of(entries);
     utterance said(utterance_kind::menu);
