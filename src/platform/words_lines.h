@@ -2,45 +2,30 @@
 // left out, each line loses its blanks at both ends, and a line left empty is left out whole.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 class words_lines {
   public:
     // Room for about this many bytes of words.
-    void reserve(size_t bytes) { text_.reserve(bytes); }
+    void reserve(size_t bytes) {
+        if (bytes > text_.size()) text_.resize(bytes);
+    }
     // One cell: the byte's character in the code page, or nothing for a drawing character.
     void glyph(uint8_t byte);
-    // One cell showing a character; nothing when it is drawing.
-    void character(char32_t shown, bool drawing) {
-        if (drawing) {
-            drawing_ = true;
-            ++blanks_;
-        } else if (shown == U' ') {
-            ++blanks_;
-        } else if (shown < 0x80) {
-            start_word();
-            text_.push_back(static_cast<char>(shown));
-        } else {
-            start_word();
-            append_character(shown);
-        }
-    }
-    // One cell showing a character already in UTF-8 (size 1 to 4); nothing when it is drawing.
+    // One cell showing a character already in UTF-8, `size` (1 to 4) of the 4 bytes at utf8;
+    // nothing when it is drawing.
     void encoded_character(const char* utf8, size_t size, bool drawing) {
         if (drawing) {
             drawing_ = true;
             ++blanks_;
-        } else if (size == 1) {
-            if (*utf8 == ' ') {
-                ++blanks_;
-            } else {
-                start_word();
-                text_.push_back(*utf8);
-            }
+        } else if (size == 1 && *utf8 == ' ') {
+            ++blanks_;
         } else {
-            start_word();
-            text_.append(utf8, size);
+            start_word(size);
+            std::memcpy(&text_[used_], utf8, 4);
+            used_ += size;
         }
     }
     void blanks(int cells) { blanks_ += cells; }
@@ -56,21 +41,25 @@ class words_lines {
     std::string take();
 
   private:
-    // Before a character that is not blank: the line feed of a new line, or the blanks before
-    // it within its line.
-    void start_word() {
+    // Before `size` bytes that are not blank: the line feed of a new line, or the blanks before
+    // them within their line; and room for them all, and for 4 bytes more.
+    void start_word(size_t size) {
+        size_t needed = used_ + static_cast<size_t>(blanks_) + 1 + size + 4;
+        if (needed > text_.size()) grow(needed);
         if (blanks_ == 0 && line_started_) return;
         if (!line_started_) {
-            if (!text_.empty()) text_.push_back('\n');
+            if (used_ > 0) text_[used_++] = '\n';
             line_started_ = true;
         } else {
-            text_.append(static_cast<size_t>(blanks_), ' ');
+            std::memset(&text_[used_], ' ', static_cast<size_t>(blanks_));
+            used_ += static_cast<size_t>(blanks_);
         }
         blanks_ = 0;
     }
-    void append_character(char32_t shown);
+    void grow(size_t needed);
 
-    std::string text_;
+    std::string text_; // its first used_ bytes are the words
+    size_t used_ = 0;
     int blanks_ = 0;
     bool line_started_ = false;
     bool drawing_ = false;
