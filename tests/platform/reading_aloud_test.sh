@@ -21,10 +21,11 @@ reader=$QRX09_BUILD_DIR/qrx09
 [ -x "$reader" ] || fail "no reader at $reader"
 
 work=$(mktemp -d)
-xvfb_pid="" reader_pid="" server_pid=""
+xvfb_pid="" reader_pid="" server_pid="" english_pid=""
 cleanup() {
     [ -n "$reader_pid" ] && stop "$reader_pid"
     [ -n "$server_pid" ] && stop "$server_pid"
+    [ -n "$english_pid" ] && stop "$english_pid"
     [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
     if [ "${keep_work:-0}" = 1 ]; then
         echo "reading_aloud_test: files kept in $work" >&2
@@ -149,6 +150,19 @@ expected_toggle='"Felolvasás be"
 "Felolvasás ki"'
 [ "$(cat "$work/toggled.txt")" = "$expected_toggle" ] ||
     fail "toggling read: $(cat "$work/toggled.txt")"
+
+# A service without a Hungarian voice: the reader says so first, in words that still work.
+/usr/bin/python3 "$QRX09_SOURCE_DIR/tests/support/ssip_server.py" "$work/english.sock" \
+    "$work/said.jsonl" --no-hungarian &
+english_pid=$!
+for _ in $(seq 100); do [ -S "$work/english.sock" ] && break; sleep 0.1; done
+run voiceless "unix_socket:$work/english.sock" --speak
+send_keys Esc
+wait_end voiceless
+stop "$english_pid"
+english_pid=""
+[ "$(texts "$work/said.jsonl" | head -n 1)" = '"Nincs magyar hang; a szöveg így is olvasható."' ] ||
+    fail "no Hungarian voice was not said first: $(texts "$work/said.jsonl" | head -n 2)"
 
 # No service at the address: stderr says so once, the reader goes on and ends as usual.
 run missing "unix_socket:$work/nobody.sock" --speak
