@@ -16,6 +16,10 @@ void set_notice_listener(notice_listener l) {
 
 void post_notice(const std::string& note, const std::string& words) {
     if (listener) listener(note);
+    post_notice_words(words);
+}
+
+void post_notice_words(const std::string& words) {
     if (!words.empty() && words_wanted()) say(utterance(utterance_kind::notice, words));
 }
 

@@ -131,22 +131,29 @@ if ! cmp -s "$work/expected.txt" "$work/spoken.txt"; then
         "$(diff "$work/expected.txt" "$work/spoken.txt" | head -20)"
 fi
 grep '"say"' "$work/said.jsonl" | grep -vq '"language": "hu"' && fail "an utterance not in hu"
+# Each utterance interrupts the one before: the service is told to stop first.
+/usr/bin/python3 -c '
+import json, sys
+entries = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
+sys.exit(any("say" in e and (i == 0 or "cancel" not in entries[i - 1]) for i, e in enumerate(entries)))
+' "$work/said.jsonl" || fail "an utterance did not interrupt the one before it"
 [ -s "$work/speaking.stderr" ] && grep -q "read aloud" "$work/speaking.stderr" &&
     fail "a working service was said to be missing"
 
-# Off by default: nothing is said. Alt+F12 turns it on (said so), Down is read, Alt+F12 turns
-# it off (said so), and the next Down is not read. The first words after turning it on name
-# the menu, as entering it does.
+# Off by default: nothing is said. Alt+F12 turns it on (said so), Down is read, so is a
+# screenshot (Ctrl+F5, into the home folder here), Alt+F12 turns it off (said so), and the next
+# Down is not read. The first words after turning it on name the menu, as entering it does.
 run quiet "unix_socket:$work/ssip.sock"
 send_keys Down alt+F12
 title_says "reading aloud on" || fail "the title does not say reading aloud is on"
-send_keys Down alt+F12
+send_keys Down ctrl+F5 alt+F12
 title_says "reading aloud off" || fail "the title does not say reading aloud is off"
 send_keys Down Esc
 wait_end quiet
-texts "$work/said.jsonl" >"$work/toggled.txt"
+texts "$work/said.jsonl" | sed 's/qrx09-[0-9-]*\.png/qrx09-STAMP.png/' >"$work/toggled.txt"
 expected_toggle='"Felolvasás be"
 "Főmenü. Fűzfavessző, nevelési módszer, 3/11"
+"Képernyőkép: ~/qrx09-STAMP.png"
 "Felolvasás ki"'
 [ "$(cat "$work/toggled.txt")" = "$expected_toggle" ] ||
     fail "toggling read: $(cat "$work/toggled.txt")"
@@ -161,8 +168,9 @@ send_keys Esc
 wait_end voiceless
 stop "$english_pid"
 english_pid=""
-[ "$(texts "$work/said.jsonl" | head -n 1)" = '"Nincs magyar hang; a szöveg így is olvasható."' ] ||
-    fail "no Hungarian voice was not said first: $(texts "$work/said.jsonl" | head -n 2)"
+texts "$work/said.jsonl" >"$work/voiceless.txt"
+[ "$(head -n 1 "$work/voiceless.txt")" = '"Nincs magyar hang; a szöveg így is olvasható."' ] ||
+    fail "no Hungarian voice was not said first: $(head -n 2 "$work/voiceless.txt")"
 
 # No service at the address: stderr says so once, the reader goes on and ends as usual.
 run missing "unix_socket:$work/nobody.sock" --speak
