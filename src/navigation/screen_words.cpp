@@ -12,7 +12,6 @@
 #include "screen/help_page.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -47,25 +46,9 @@ std::string title_words(const char* title) {
     return words.empty() && drawing ? words_table::drawing : words;
 }
 
-// A page's glyphs as words: each byte's character, from the one conversion of a text's glyphs,
-// in UTF-8, made once for all pages.
-struct glyph_words {
-    char utf8[4];
-    uint8_t size;
-    bool drawing;
-};
-const std::array<glyph_words, 256>& page_glyphs() {
-    static const std::array<glyph_words, 256> table = [] {
-        std::array<glyph_words, 256> t{};
-        for (int b = 0; b < 256; ++b) {
-            std::string utf8;
-            append_utf8(&utf8, text_glyph_character(static_cast<uint8_t>(b)));
-            utf8.copy(t[b].utf8, sizeof t[b].utf8);
-            t[b].size = static_cast<uint8_t>(utf8.size());
-            t[b].drawing = is_drawing_byte(static_cast<uint8_t>(b));
-        }
-        return t;
-    }();
+// A page's glyphs as words, from the one conversion of a text's glyphs, made once.
+const byte_encoding& page_glyphs() {
+    static const byte_encoding table = encode_bytes(text_glyph_character);
     return table;
 }
 
@@ -136,14 +119,13 @@ std::string page_lines(const uint8_t* text, uint16_t length, uint32_t start, uin
     words_lines lines;
     lines.reserve(2048);
     bool named = false;
-    const std::array<glyph_words, 256>& glyphs = page_glyphs();
+    const byte_encoding& glyphs = page_glyphs();
     text_walk walk = text_walk::of_text(text, length, start);
     text_step step{};
     while (walk.next(&step) && step.kind != text_step_kind::page_end) {
         switch (step.kind) {
         case text_step_kind::glyph:
-            lines.encoded_character(glyphs[step.byte].utf8, glyphs[step.byte].size,
-                                    glyphs[step.byte].drawing);
+            lines.encoded_character(glyphs[step.byte]);
             break;
         case text_step_kind::tab:
             lines.blanks(3);

@@ -2,34 +2,21 @@
 
 #include "platform/code_page.h"
 
-#include <array>
-
-namespace {
-
-// Each byte's character in UTF-8, made once.
-struct encoded_byte {
-    char utf8[4];
-    uint8_t size;
-};
-const std::array<encoded_byte, 256>& encoded_bytes() {
-    static const std::array<encoded_byte, 256> table = [] {
-        std::array<encoded_byte, 256> t{};
-        for (int b = 0; b < 256; ++b) {
-            std::string utf8;
-            append_utf8(&utf8, code_page_to_unicode(static_cast<uint8_t>(b)));
-            utf8.copy(t[b].utf8, sizeof t[b].utf8);
-            t[b].size = static_cast<uint8_t>(utf8.size());
-        }
-        return t;
-    }();
+byte_encoding encode_bytes(char32_t (*character)(uint8_t byte)) {
+    byte_encoding table{};
+    for (int b = 0; b < 256; ++b) {
+        std::string utf8;
+        append_utf8(&utf8, character(static_cast<uint8_t>(b)));
+        utf8.copy(table[b].utf8, sizeof table[b].utf8);
+        table[b].size = static_cast<uint8_t>(utf8.size());
+        table[b].drawing = is_drawing_byte(static_cast<uint8_t>(b));
+    }
     return table;
 }
 
-} // namespace
-
 void words_lines::glyph(uint8_t byte) {
-    const encoded_byte& e = encoded_bytes()[byte];
-    encoded_character(e.utf8, e.size, is_drawing_byte(byte));
+    static const byte_encoding code_page = encode_bytes(code_page_to_unicode);
+    encoded_character(code_page[byte]);
 }
 
 void words_lines::grow(size_t needed) {

@@ -1,10 +1,21 @@
 // An utterance's lines, built from what the screen shows cell by cell: drawing characters are
 // left out, each line loses its blanks at both ends, and a line left empty is left out whole.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+// A byte's character in UTF-8 (size bytes of utf8), and whether it is drawing.
+struct encoded_byte {
+    char utf8[4];
+    uint8_t size;
+    bool drawing;
+};
+using byte_encoding = std::array<encoded_byte, 256>;
+// Every byte as `character` shows it, made once by whoever keeps the table.
+byte_encoding encode_bytes(char32_t (*character)(uint8_t byte));
 
 class words_lines {
   public:
@@ -28,6 +39,7 @@ class words_lines {
             used_ += size;
         }
     }
+    void encoded_character(const encoded_byte& e) { encoded_character(e.utf8, e.size, e.drawing); }
     void blanks(int cells) { blanks_ += cells; }
     // Words of the table in the line where they stand (a picture's name), blank-separated.
     void words(std::string_view utf8);
