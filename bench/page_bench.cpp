@@ -2,8 +2,8 @@
 // counter: the sample's page with its largest picture, and its densest page of text beside a
 // bare 8x16 glyph blitter drawing the same cells (the limit). Run with --benchmark_repetitions
 // and random interleaving; bench/ratios.py gives the medians' ratios.
-#include "content/markup_bytes.h"
 #include "content/content_file.h"
+#include "content/markup_bytes.h"
 #include "content/menu_tables.h"
 #include "navigation/article_viewer.h"
 #include "page_text.h"
@@ -99,21 +99,24 @@ void BM_text_page(benchmark::State& state) {
 BENCHMARK(BM_text_page)->Unit(benchmark::kMicrosecond);
 
 // The essential work of a text page alone: the work area cleared, then each cell's ink stored
-// straight into a 640x480 buffer, eight pixels a row at a time through a table of row masks.
+// straight into a buffer of the screen's size, eight pixels a row at a time through a table of
+// row masks.
 void BM_bare_glyphs(benchmark::State& state) {
     const std::vector<cell> cells = cells_of(densest_text_page());
-    std::vector<uint8_t> frame(640 * 480);
+    std::vector<uint8_t> frame(screen_pixels);
     uint64_t masks[256] = {};
     for (int bits = 0; bits < 256; ++bits)
-        for (int k = 0; k < 8; ++k)
+        for (int k = 0; k < cell_width; ++k)
             if (bits & (0x80 >> k)) masks[bits] |= uint64_t{0xFF} << (8 * k);
+    const int area_width = work_area.x2 - work_area.x1 + 1;
     for (auto _ : state) {
-        for (int y = 40; y <= 438; ++y) std::memset(&frame[y * 640 + 15], 0, 609);
+        for (int y = work_area.y1; y <= work_area.y2; ++y)
+            std::memset(&frame[y * screen_width + work_area.x1], 0, area_width);
         for (const cell& c : cells) {
-            const uint8_t* rows = &font_8x16[c.code * 16];
-            uint8_t* p = &frame[c.y * 640 + c.x];
+            const uint8_t* rows = &font_8x16[c.code * cell_height];
+            uint8_t* p = &frame[c.y * screen_width + c.x];
             const uint64_t ink = 0x0101010101010101ull * c.colour;
-            for (int r = 0; r < 16; ++r, p += 640) {
+            for (int r = 0; r < cell_height; ++r, p += screen_width) {
                 uint64_t m = masks[rows[r]], v;
                 std::memcpy(&v, p, 8);
                 v = (v & ~m) | (ink & m);

@@ -57,7 +57,7 @@ void bare_expand(const uint8_t* p, const uint8_t* end, int width, int height, ui
     while (y < height) {
         uint8_t code = p < end ? *p++ : 255;
         if (code < 192) {
-            if (y < 480 && x < 640) frame[y * 640 + x] = code;
+            if (y < screen_height && x < screen_width) frame[y * screen_width + x] = code;
             if (++x == width) x = 0, ++y;
             continue;
         }
@@ -65,8 +65,8 @@ void bare_expand(const uint8_t* p, const uint8_t* end, int width, int height, ui
         uint8_t value = p < end ? *p++ : 255;
         while (count > 0 && y < height) {
             int part = std::min(count, width - x);
-            if (y < 480 && x < 640)
-                std::memset(frame + y * 640 + x, value, std::min(part, 640 - x));
+            if (y < screen_height && x < screen_width)
+                std::memset(frame + y * screen_width + x, value, std::min(part, screen_width - x));
             x += part;
             count -= part;
             if (x == width) x = 0, ++y;
@@ -76,7 +76,7 @@ void bare_expand(const uint8_t* p, const uint8_t* end, int width, int height, ui
 
 void BM_bare_rle(benchmark::State& state) {
     const std::string pcx = sample_picture(static_cast<int>(state.range(0)));
-    std::vector<uint8_t> frame(640 * 480);
+    std::vector<uint8_t> frame(screen_pixels);
     auto* bytes = reinterpret_cast<const uint8_t*>(pcx.data());
     int width = bytes[66] | bytes[67] << 8;
     int height = (bytes[10] | bytes[11] << 8) - (bytes[6] | bytes[7] << 8) + 1;

@@ -1,6 +1,7 @@
 // Shared by the fuzz targets: a work folder holding a copy of the sample issue, scripted runs on
 // the headless machine, and a check that stops the run loudly when something is wrong.
 #pragma once
+#include "content/save_names.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
 
@@ -69,7 +70,7 @@ inline void enter_work_folder(bool with_issue) {
 inline std::vector<std::filesystem::path> saved_texts() {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator("."))
-        if (entry.path().filename().string().rfind("QRX#9_", 0) == 0) found.push_back(entry.path());
+        if (is_saved_text_name(entry.path().filename().c_str())) found.push_back(entry.path());
     return found;
 }
 inline void remove_saved_texts() {

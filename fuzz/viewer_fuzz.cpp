@@ -1,15 +1,21 @@
 // The article viewer on an arbitrary text: fuzzed keys and clicks, then a fixed walk (to the
 // last page and back to the first, the help page, a save). Every save holds the text as saving
 // writes it, and the viewer returns.
+#include "check/text_layout.h"
+#include "content/text_utf8.h"
+#include "content/text_walk.h"
 #include "driver/startup.h"
+#include "export/text_pages.h"
 #include "fuzz_support.h"
 #include "navigation/article_viewer.h"
+#include "navigation/page_scan.h"
 #include "platform/mouse.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
 
 #include "support/saved_form.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -59,5 +65,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto saves = fuzz::saved_texts();
     FUZZ_CHECK(!saves.empty());
     for (const auto& path : saves) FUZZ_CHECK(contents(path) == expected);
+
+    // The viewer's own page count is the walk's, and the export and the check count the same.
+    const uint32_t pages = page_count(buffer.data(), static_cast<uint16_t>(text.size()));
+    FUZZ_CHECK(text_page_total(buffer.data(), static_cast<uint32_t>(text.size())) == pages);
+    FUZZ_CHECK(lay_out_text(text).size() == pages);
+    const std::string utf8 = text_to_utf8(text);
+    FUZZ_CHECK(static_cast<uint32_t>(std::count(utf8.begin(), utf8.end(), '\f')) + 1 == pages);
+    if (!text.empty()) {
+        const std::vector<layout_problem> problems = check_text_layout(text);
+        const bool too_many = std::any_of(problems.begin(), problems.end(), [&](auto& p) {
+            return p.what ==
+                   "the text has " + std::to_string(pages) + " pages; the reader counts at most 50";
+        });
+        FUZZ_CHECK(too_many == (pages > 50));
+    }
     return 0;
 }

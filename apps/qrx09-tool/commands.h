@@ -6,3 +6,4 @@ int tool_sample(int argc, char** argv);
 int tool_check(int argc, char** argv);
 int tool_export(int argc, char** argv);
 int tool_icon(int argc, char** argv);
+int tool_text(int argc, char** argv);

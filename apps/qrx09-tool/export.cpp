@@ -2,45 +2,66 @@
 // and a manifest.
 #include "commands.h"
 #include "content/content_file.h"
+#include "export/interruption.h"
 #include "export/issue_export.h"
+#include "platform/file_lookup.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <strings.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The content file of the current folder, found as the reader finds it: its own name first,
-// then any name that matches it ignoring letter case.
+// The content file of the current folder, found as the reader finds it.
 fs::path content_in_current_folder() {
-    std::error_code ec;
-    if (fs::exists(content_file_name, ec)) return content_file_name;
-    for (const fs::directory_entry& e : fs::directory_iterator(".", ec))
-        if (strcasecmp(e.path().filename().c_str(), content_file_name) == 0)
-            return e.path().filename();
-    return content_file_name;
+    std::string found = find_any_case(content_file_name);
+    return found.empty() ? fs::path(content_file_name) : fs::path(found);
 }
 
 } // namespace
 
 int tool_export(int argc, char** argv) {
-    if (argc < 1 || argc > 2 || argv[0][0] == '-') {
-        std::fprintf(stderr, "usage: qrx09-tool export [FILE] DIR\n");
+    export_options options;
+    options.generator = "qrx09-tool export " QRX09_VERSION;
+    std::vector<const char*> names;
+    bool wrong = false;
+    for (int i = 0; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--all-pages"))
+            options.all_pages = true;
+        else if (argv[i][0] == '-')
+            wrong = true;
+        else
+            names.push_back(argv[i]);
+    }
+    if (wrong || names.empty() || names.size() > 2) {
+        std::fprintf(stderr, "usage: qrx09-tool export [FILE] DIR [--all-pages]\n");
         return 2;
     }
-    fs::path content = argc == 2 ? fs::path(argv[0]) : content_in_current_folder();
-    fs::path folder = argv[argc - 1];
-    export_result r = export_issue(content, folder);
-    if (r.status == 2) {
-        std::fprintf(stderr, "qrx09-tool export: %s\n", r.refusal.c_str());
-        return 2;
+    fs::path content = names.size() == 2 ? fs::path(names[0]) : content_in_current_folder();
+    fs::path folder = names.back();
+    export_result r = export_issue(content, folder, options);
+    if (r.signal) {
+        std::fprintf(stderr,
+                     "qrx09-tool export: stopped by a signal; what %s holds of the export is "
+                     "replaced by the next export into it\n",
+                     folder.c_str());
+        end_by_signal(r.signal);
+    }
+    if (!r.failure.empty()) {
+        std::fprintf(stderr, "qrx09-tool export: %s\n", r.failure.c_str());
+        return r.status;
     }
     for (const std::string& p : r.problems)
         std::fprintf(stderr, "qrx09-tool export: %s: %s\n", content.c_str(), p.c_str());
-    std::printf("%s: %zu files written from %s%s\n", folder.c_str(), r.files.size(),
+    for (const std::string& k : r.kept) std::fprintf(stderr, "qrx09-tool export: %s\n", k.c_str());
+    std::printf("%s: %zu files written from %s%s%s\n", folder.c_str(), r.files.size(),
                 content.c_str(),
-                r.problems.empty() ? "" : "; some of the issue could not be read (see above)");
+                r.problems.empty() ? ""
+                                   : "; the content file is damaged: what could be read of it "
+                                     "was exported (see above)",
+                r.kept.empty() ? "" : "; files that are not the export's were left as they are");
     return r.status;
 }

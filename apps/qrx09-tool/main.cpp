@@ -10,19 +10,30 @@ namespace {
 void usage(std::FILE* out) {
     std::fprintf(out,
                  "usage: qrx09-tool COMMAND ... | --help | --version\n"
-                 "  play SCRIPT [--raw-console] [--no-mouse] [--adapter N]\n"
+                 "  play SCRIPT [--raw-console] [--no-mouse] [--adapter N] [--speech FILE]\n"
                  "      runs the reader in the current directory on a screen in memory, with\n"
                  "      keys and the mouse from SCRIPT; its exit status and console output are\n"
-                 "      the reader's\n"
+                 "      the reader's; --speech writes every utterance to FILE as JSON Lines\n"
                  "  sample DIR [--texts SOURCE_DIR]\n"
                  "      writes DIR/qrx#09.exe, a complete sample issue; with --texts, the\n"
                  "      text sources are read from SOURCE_DIR instead of the built-in ones\n"
                  "  check FILE\n"
                  "      checks a content file's layout, pictures and texts\n"
-                 "  export [FILE] DIR\n"
+                 "  export [FILE] DIR [--all-pages]\n"
                  "      writes the issue into DIR (missing, empty or an earlier export): UTF-8\n"
-                 "      texts, PNG pictures, screens, a web site, an EPUB and manifest.json;\n"
-                 "      FILE is the content file of the current directory by default\n"
+                 "      texts, PNG pictures, screens (50 a text unless --all-pages), a web\n"
+                 "      site, an EPUB and manifest.json; FILE is the content file of the\n"
+                 "      current directory by default. Exit status: 0 done; 1 the content file\n"
+                 "      is damaged (what could be read was exported); 2 a wrong command line,\n"
+                 "      or DIR refused or being written by another export; 3 the output could\n"
+                 "      not be written\n"
+                 "  text [--marked] [--force] FILE\n"
+                 "      writes a saved text (QRX#9_<n>.txt, which the reader writes in the\n"
+                 "      issue's code page, code page 437 with the Hungarian letters, and with its\n"
+                 "      markup bytes) as UTF-8 to standard output: the characters the reader\n"
+                 "      draws, a form feed where a page ends; with --marked, highlights as *...*\n"
+                 "      and pictures as [picture N]; a file larger than the reader's text buffer\n"
+                 "      (58000 bytes) or holding NUL bytes is refused unless --force is given\n"
                  "  icon SIZE FILE.png\n"
                  "      draws the program's icon, SIZE x SIZE pixels\n\n%s",
                  headless::script_help);
@@ -44,6 +55,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[1], "check")) return tool_check(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "export")) return tool_export(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "icon")) return tool_icon(argc - 2, argv + 2);
+    if (!std::strcmp(argv[1], "text")) return tool_text(argc - 2, argv + 2);
     std::fprintf(stderr, "qrx09-tool: unknown command '%s'\n", argv[1]);
     usage(stderr);
     return 2;

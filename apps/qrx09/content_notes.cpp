@@ -1,14 +1,15 @@
 #include "content_notes.h"
 
 #include "content/content_file.h"
+#include "messages.h"
+#include "platform/file_lookup.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <strings.h>
+#include <libintl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,24 +35,11 @@ void note_open_error(content_file_status* status) {
 
 content_file_status look_for_content_file() {
     content_file_status status;
-    if (regular_file(content_file_name, &status.size)) {
-        status.found = true;
-        status.name = content_file_name;
-        note_open_error(&status);
-        return status;
-    }
-    DIR* dir = opendir(".");
-    if (!dir) return status;
-    while (dirent* entry = readdir(dir)) {
-        if (strcasecmp(entry->d_name, content_file_name) == 0 &&
-            regular_file(entry->d_name, &status.size)) {
-            status.found = true;
-            status.name = entry->d_name;
-            note_open_error(&status);
-            break;
-        }
-    }
-    closedir(dir);
+    std::string name = find_any_case(content_file_name);
+    if (name.empty() || !regular_file(name, &status.size)) return status;
+    status.found = true;
+    status.name = name;
+    note_open_error(&status);
     return status;
 }
 
@@ -74,23 +62,35 @@ std::string own_program_path() {
 
 std::string missing_content_message(const std::string& folder,
                                     const std::string& installed_sample) {
-    std::string text = std::string("qrx09: the issue's content file ") + content_file_name +
-                       " (in any letter case) is not in " + folder + "\n" +
-                       "qrx09: to read a sample issue, write one with `qrx09-tool sample DIR` "
-                       "and run `qrx09 DIR`\n";
+    std::string text =
+        "qrx09: " +
+        fill(gettext("the issue's content file %s (in any letter case) is not in %s"),
+             {content_file_name, folder}) +
+        "\n" + "qrx09: " +
+        gettext("to read a sample issue, write one with `qrx09-tool sample DIR` and run "
+                "`qrx09 DIR`") +
+        "\n";
     if (!installed_sample.empty())
-        text += "qrx09: or read the installed sample with `qrx09 " + installed_sample +
-                "` (to save texts, copy that folder to one of yours first)\n";
+        text += "qrx09: " +
+                fill(gettext("or read the installed sample with `qrx09 %s` (to save texts, "
+                             "copy that folder to one of yours first)"),
+                     {installed_sample}) +
+                "\n";
     return text;
 }
 
 std::string unreadable_message(const content_file_status& file) {
-    return "qrx09: " + file.name +
-           " is there but cannot be read: " + std::strerror(file.open_error) + "\n";
+    return "qrx09: " +
+           fill(gettext("%s is there but cannot be read: %s"),
+                {file.name, std::strerror(file.open_error)}) +
+           "\n";
 }
 
 std::string wrong_size_message(const content_file_status& file) {
-    return "qrx09: " + file.name + " has " + std::to_string(file.size) +
-           " bytes, not the issue's " + std::to_string(content_file_size) + "; `qrx09-tool check " +
-           file.name + "` says what is wrong with it\n";
+    return "qrx09: " +
+           fill(gettext("%s has %s bytes, not the issue's %s; `qrx09-tool check %s` says what "
+                        "is wrong with it"),
+                {file.name, std::to_string(file.size), std::to_string(content_file_size),
+                 file.name}) +
+           "\n";
 }

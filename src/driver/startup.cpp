@@ -2,6 +2,7 @@
 
 #include "content/content_file.h"
 #include "content/picture_decoder.h"
+#include "content/save_names.h"
 #include "driver/exit_screen.h"
 #include "navigation/decimal_digits.h"
 #include "platform/console.h"
@@ -12,12 +13,15 @@
 #include "platform/wait.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
+#include "screen/screen_layout.h"
 
 #include <cstdint>
 
 namespace {
 
-constexpr const char* adapter_names[20] = {
+// The supported adapters, by the code identify_adapter gives them (1 for the first).
+constexpr int16_t adapter_count = 20;
+constexpr const char* adapter_names[adapter_count] = {
     "Acumos AVGA2/3 SuperVGA",
     "ATI Technologies 18/28/38/68800 SuperVGA",
     "Ahead V5000 Ver A SuperVGA",
@@ -40,6 +44,11 @@ constexpr const char* adapter_names[20] = {
     "Primus P2000 SuperVGA",
 };
 
+// How long the adapter report stands before the screen changes mode.
+constexpr uint16_t report_pause_ms = 300;
+// Colour 0 is protected: the frame's black pixels leave the cleared screen as it is.
+constexpr int16_t frame_picture_threshold = 0;
+
 // No super-VGA adapter: say so in English and Hungarian, wait for a key, end in text mode.
 [[noreturn]] void no_adapter_exit() {
     console_write("Sorry, unable to identify video card or it's not a SuperVGA video adapter.\n");
@@ -52,26 +61,16 @@ constexpr const char* adapter_names[20] = {
     end_program(0);
 }
 
-// The number of a saved text's name, "QRX#9_" + digits + '.', without its leading zeros: "0"
-// when anything but digits stands there (no save makes such a name).
-std::string save_file_number(const char* name) {
-    const char* p = name + 6;
-    while (*p == '0') ++p;
-    const char* end = p;
-    while (*end >= '0' && *end <= '9') ++end;
-    if (*end != '.' || end == p) return "0";
-    return std::string(p, end);
-}
-
 } // namespace
 
 std::string scan_save_files() {
     std::string highest = "0";
     dir_search_record record;
+    const std::string pattern = saved_text_pattern();
     for (bool more =
-             dir_find_first("QRX#9_*.TXT", attribute_directory | attribute_archive, &record);
+             dir_find_first(pattern.c_str(), attribute_directory | attribute_archive, &record);
          more; more = dir_find_next(&record)) {
-        std::string number = save_file_number(record.name);
+        std::string number = saved_text_number(record.name);
         if (decimal_greater(number, highest)) highest = number;
     }
     return decimal_successor(highest);
@@ -81,21 +80,20 @@ void start_up() {
     save_counter = scan_save_files();
 
     int16_t adapter = identify_adapter();
-    if (adapter < 1 || adapter > 20) no_adapter_exit();
+    if (adapter < 1 || adapter > adapter_count) no_adapter_exit();
     console_write(adapter_names[adapter - 1]);
     console_write(" card founded!");
-    pause_ms(300);
+    pause_ms(report_pause_ms);
 
     set_mode_640x480();
     blank_palette();
-    // Colour 0 is protected: the frame's black pixels leave the cleared screen as it is.
     show_picture(content_file_name, picture_area_base + picture_table.offset[frame_picture], 0, 0,
-                 with_palette, 0, skip_protected, frame_picture, at_position);
+                 with_palette, frame_picture_threshold, skip_protected, frame_picture, at_position);
     set_ui_palette();
 
     mouse_present = mouse_reset(nullptr);
-    mouse_set_x_range(0, 630);
-    mouse_set_y_range(0, 460);
+    mouse_set_x_range(pointer_range.x1, pointer_range.x2);
+    mouse_set_y_range(pointer_range.y1, pointer_range.y2);
 }
 
 void farewell_exit() {

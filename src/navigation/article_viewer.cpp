@@ -1,27 +1,29 @@
 // The article viewer: a text page by page, drawn while its colours are black and then shown.
 #include "navigation/article_viewer.h"
 
-#include "content/markup_bytes.h"
 #include "content/content_file.h"
+#include "content/markup_bytes.h"
 #include "content/picture_decoder.h"
+#include "content/text_walk.h"
 #include "navigation/click_zones.h"
 #include "navigation/page_counter.h"
 #include "navigation/page_scan.h"
 #include "navigation/save_text.h"
+#include "navigation/screen_words.h"
 #include "platform/host_check.h"
+#include "platform/key_names.h"
 #include "platform/process.h"
 #include "screen/graphics_kit.h"
 #include "screen/help_page.h"
 #include "screen/input_poller.h"
-#include "screen/key_codes.h"
 #include "screen/palette.h"
 #include "screen/text_renderer.h"
 
 namespace {
 
 struct colour_tables {
-    uint8_t hiding[768] = {};
-    uint8_t showing[768] = {};
+    uint8_t hiding[palette_bytes] = {};
+    uint8_t showing[palette_bytes] = {};
     colour_tables() {
         for (int c = 0; c < 3; ++c) {
             showing[3 * colour_text + c] = ui_palette[colour_text][c];
@@ -78,85 +80,56 @@ int16_t wait_for_code() {
 // they are, and its pixels of those values become colour 7, or repeat their left neighbour.
 constexpr int16_t text_picture_threshold = 6;
 
-bool is_digit(uint8_t b) {
-    return b >= '0' && b <= '9';
-}
-
-struct pen_state {
-    int16_t x, y, colour;
-};
-
 // The picture reference drawn last on the page, while nothing else has been drawn since.
 struct last_picture {
     bool valid = false;
     int16_t number = 0, x = 0, y = 0;
 };
 
-// A picture reference is 0xF9 and two digits naming a row of the picture table. One whose
-// digits are missing or name no picture draws nothing; only digits are ever stepped over, so
-// a page break after a broken reference still ends its page. Returns the bytes consumed.
-// Drawing a picture again at the same place over what it drew itself changes no pixel and no
-// colour, so a reference that repeats the last one with nothing drawn between is not drawn again.
-// Before each picture that is drawn the host may answer a close request.
-uint32_t draw_picture_reference(const uint8_t* text, uint16_t length, uint32_t position,
-                                const pen_state& pen, last_picture& last) {
-    if (position + 2 > static_cast<uint32_t>(length) - 1) return 0;
-    uint8_t d1 = text[position + 1], d2 = text[position + 2];
-    if (!is_digit(d1) || !is_digit(d2)) return 0;
-    int16_t number = static_cast<int16_t>(10 * (d1 - '0') + (d2 - '0'));
-    if (number < picture_count) {
-        if (last.valid && last.number == number && last.x == pen.x && last.y == pen.y) return 2;
-        check_in_with_host();
-        show_picture(content_file_name, picture_area_base + picture_table.offset[number], pen.x,
-                     pen.y, with_palette, text_picture_threshold, remap_protected, number,
-                     at_position);
-        last = {true, number, pen.x, pen.y};
-    }
-    return 2;
+// A picture reference names a row of the picture table; one that names no picture draws
+// nothing. Drawing a picture again at the same place over what it drew itself changes no pixel
+// and no colour, so a reference that repeats the last one with nothing drawn between is not
+// drawn again. Before each picture that is drawn the host may answer a close request.
+void draw_picture_reference(int16_t number, int16_t x, int16_t y, last_picture& last) {
+    if (number >= picture_count) return;
+    if (last.valid && last.number == number && last.x == x && last.y == y) return;
+    check_in_with_host();
+    show_picture(content_file_name, picture_area_base + picture_table.offset[number], x, y,
+                 with_palette, text_picture_threshold, remap_protected, number, at_position);
+    last = {true, number, x, y};
 }
 
-// Draws one page from position up to its break or the text's last byte, which is never drawn.
-// Returns the position of the byte that ended it.
-uint32_t draw_page_text(const uint8_t* text, uint16_t length, uint32_t position, pen_state& pen,
-                        int16_t left) {
+// Draws one page from position up to its break or the text's last byte, which is never drawn,
+// with the pen starting at (left, top) in the colour the page before ended in. Returns the
+// position of the byte that ended it.
+uint32_t draw_page_text(const uint8_t* text, uint16_t length, uint32_t position, int16_t& colour,
+                        int16_t left, int16_t top) {
     last_picture last;
-    while (static_cast<int32_t>(position) < length - 1 && text[position] != byte_page_break) {
-        uint8_t b = text[position];
-        switch (b) {
-        case byte_line_feed:
-            pen.x = left;
-            pen.y = static_cast<int16_t>(pen.y + 16);
-            break;
-        case byte_tab:
-            pen.x = static_cast<int16_t>(pen.x + 24);
-            break;
-        case byte_carriage_return:
-        case byte_end_of_file:
-            break;
-        case byte_highlight_on:
-            pen.colour = colour_highlight;
-            break;
-        case byte_highlight_off:
-            pen.colour = colour_text;
-            break;
-        case byte_picture_reference:
-            position += draw_picture_reference(text, length, position, pen, last);
-            break;
-        default:
-            draw_glyph(b, pen.x, pen.y, pen.colour, -1);
+    text_walk walk = text_walk::of_text(text, length, position, colour == colour_highlight);
+    text_step step{};
+    while (walk.next(&step) && step.kind != text_step_kind::page_end) {
+        switch (step.kind) {
+        case text_step_kind::glyph:
+            draw_glyph(step.byte, step.pen_x(left), step.pen_y(top),
+                       step.highlight ? colour_highlight : colour_text, -1);
             last.valid = false;
-            pen.x = static_cast<int16_t>(pen.x + 8);
+            break;
+        case text_step_kind::picture:
+            draw_picture_reference(step.number, step.pen_x(left), step.pen_y(top), last);
+            break;
+        default: // pen moves, colour changes and bytes that draw nothing
             break;
         }
-        ++position;
     }
-    return position;
+    colour = walk.highlight() ? colour_highlight : colour_text;
+    return step.kind == text_step_kind::page_end ? step.at : walk.position();
 }
 
 } // namespace
 
 void view_article(uint8_t* text, uint16_t length, int16_t left, int16_t top) {
-    pen_state pen{left, top, colour_text};
+    // The colour goes on from page to page; the pen starts every page at (left, top).
+    int16_t colour = colour_text;
     // The work area is cleared with each page below; clearing it here as well would change
     // nothing that is ever shown, since nothing waits in between.
     const int32_t pages = static_cast<int32_t>(page_count(text, length));
@@ -170,13 +143,13 @@ void view_article(uint8_t* text, uint16_t length, int16_t left, int16_t top) {
             set_palette(text_colours.hiding, colour_text, colour_highlight);
             draw_page_number(page + 1, pages, 1);
             clear_work_area();
-            position = draw_page_text(text, length, position, pen, left);
+            const uint32_t page_start = position;
+            position = draw_page_text(text, length, position, colour, left, top);
             set_palette(text_colours.showing, colour_text, colour_highlight);
+            say_page(text, length, page_start, page, pages);
             ++position; // over the break, onto the next page's first byte
         }
         int16_t code = wait_for_code();
-        pen.x = left;
-        pen.y = top;
         redraw = false;
         switch (code) {
         case key_esc:
@@ -212,6 +185,7 @@ void view_article(uint8_t* text, uint16_t length, int16_t left, int16_t top) {
             }
             break;
         case key_f1:
+            say_help();
             show_help();
             position = shown_page_start(text, length, position);
             redraw = true;

@@ -1,6 +1,6 @@
 // Click zones of the bottom bar and the screen edges, which stand for keys.
 #pragma once
-#include "screen/key_codes.h"
+#include "platform/key_names.h"
 #include "screen/screen_layout.h"
 
 #include <cstdint>

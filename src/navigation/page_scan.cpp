@@ -1,6 +1,6 @@
 #include "navigation/page_scan.h"
 
-#include "content/markup_bytes.h"
+#include "content/text_walk.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace {
 // reads before its first byte or after its last one.
 int32_t scan_back(const uint8_t* text, uint16_t length, int32_t q) {
     q = std::clamp<int32_t>(q, 0, std::max<int32_t>(0, length - 1));
-    while (q > 0 && text[q] != byte_page_break) --q;
+    while (q > 0 && !text_byte_ends_page(text[q])) --q;
     return q;
 }
 
@@ -22,7 +22,7 @@ uint32_t start_after(int32_t q) {
 
 uint32_t page_count(const uint8_t* text, uint16_t length) {
     uint32_t breaks = 0;
-    for (uint32_t i = 0; i < length; ++i) breaks += text[i] == byte_page_break;
+    for (uint32_t i = 0; i < length; ++i) breaks += text_byte_ends_page(text[i]);
     return breaks + 1;
 }
 

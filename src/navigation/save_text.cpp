@@ -1,11 +1,15 @@
 // Saving the shown text as QRX#9_<n>.txt: CR becomes CR LF, LF is dropped, the last byte is
-// left out. A save never touches a file that is there already and leaves nothing half written.
+// left out. A save never touches a file that is there already and leaves nothing half written:
+// the text is written whole under a temporary name, then given the first free number's name.
 #include "navigation/save_text.h"
 
 #include "content/markup_bytes.h"
+#include "content/save_names.h"
 #include "navigation/decimal_digits.h"
+#include "platform/new_file.h"
 #include "platform/notices.h"
 #include "platform/run_state.h"
+#include "platform/words_table.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,10 +17,6 @@
 #include <string>
 
 namespace {
-
-std::string save_file_name(const std::string& number) {
-    return "QRX#9_" + number + ".txt";
-}
 
 bool write_text(std::FILE* file, const uint8_t* text, uint16_t length) {
     for (int32_t i = 0; i < length - 1; ++i) {
@@ -31,37 +31,51 @@ bool write_text(std::FILE* file, const uint8_t* text, uint16_t length) {
 void report(const std::string& name, int error) {
     std::fprintf(stderr, "qrx09: the text was not saved as %s: %s\n", name.c_str(),
                  std::strerror(error));
-    post_notice(name + " not saved: " + std::strerror(error));
+    post_notice(name + " not saved: " + std::strerror(error),
+                fill_words(words_table::not_saved, {{"reason", std::strerror(error)}}));
 }
 
 } // namespace
 
 void save_text(const uint8_t* text, uint16_t length) {
-    // Every number is tried once at most; a name that is taken goes to the next number.
     std::string number = save_counter;
-    for (int32_t tries = 0; tries < 65536; ++tries, number = decimal_successor(number)) {
-        const std::string name = save_file_name(number);
-        std::FILE* file = std::fopen(name.c_str(), "wbx"); // created anew, never replaced
-        if (!file) {
-            if (errno == EEXIST) continue;
-            report(name, errno);
-            return;
-        }
-        bool written = write_text(file, text, length);
-        int error = errno;
-        if (std::fclose(file) != 0 && written) {
-            written = false;
-            error = errno;
-        }
-        if (!written) {
-            std::remove(name.c_str());
-            report(name, error);
-            return;
-        }
-        save_counter = decimal_successor(number);
-        post_notice("saved " + name + " in " + shown_current_folder());
+    std::string name = saved_text_name(number);
+    new_file file;
+    if (!new_file_create(&file, name)) {
+        report(name, errno);
         return;
     }
+    bool written = write_text(file.stream, text, length);
+    int error = errno;
+    if (!new_file_finish(&file) && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        new_file_discard(&file);
+        report(name, error);
+        return;
+    }
+    // Every number is tried once at most; a name that is taken goes to the next number.
+    for (int32_t tries = 0; tries < 65536; ++tries) {
+        int placed = new_file_place(&file, name);
+        if (placed == 0) {
+            save_counter = decimal_successor(number);
+            const std::string folder = shown_current_folder();
+            post_notice("saved " + name + " in " + folder,
+                        fill_words(words_table::saved, {{"file", folder + "/" + name}}));
+            return;
+        }
+        if (placed != EEXIST) {
+            new_file_discard(&file);
+            report(name, placed);
+            return;
+        }
+        number = decimal_successor(number);
+        name = saved_text_name(number);
+    }
+    new_file_discard(&file);
     std::fprintf(stderr, "qrx09: the text was not saved: every QRX#9_ number is taken\n");
-    post_notice("text not saved: every QRX#9_ number is taken");
+    post_notice("text not saved: every QRX#9_ number is taken",
+                fill_words(words_table::not_saved, {{"reason", "every QRX#9_ number is taken"}}));
 }

@@ -1,6 +1,7 @@
 #include "platform/dir_search.h"
 
-#include <cctype>
+#include "platform/file_lookup.h"
+
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
@@ -18,9 +19,7 @@ bool wildcard_match(const char* pattern, const char* name) {
         }
     }
     if (*name == '\0') return false;
-    if (*pattern != '?' && std::tolower(static_cast<unsigned char>(*pattern)) !=
-                               std::tolower(static_cast<unsigned char>(*name)))
-        return false;
+    if (*pattern != '?' && !same_char_any_case(*pattern, *name)) return false;
     return wildcard_match(pattern + 1, name + 1);
 }
 

@@ -1,14 +1,12 @@
-// The stand-in machine, once for every host: the 640x480 frame of colour indices and the 6-bit
+// The stand-in machine, once for every host: the screen's frame of colour indices and the 6-bit
 // palette, the graphics kit's drawing operations on them, the keyboard buffer, the mouse driver
 // and the queue of input events that a host feeds. The drawing operations are inline, so the
 // reader's own code draws straight into the frame; a host only reads it (platform/host.h).
 #pragma once
+#include "platform/screen_geometry.h"
+
 #include <cstdint>
 #include <cstring>
-
-constexpr int16_t screen_width = 640;
-constexpr int16_t screen_height = 480;
-constexpr int screen_pixels = screen_width * screen_height;
 
 // What the user did, as a host hands it over.
 struct input_event {
@@ -20,7 +18,7 @@ struct input_event {
 
 struct machine_frame_state {
     uint8_t frame[screen_pixels];
-    uint8_t palette[768];
+    uint8_t palette[palette_bytes];
     // The frame or palette differ from what the host last presented. Set only by a real change:
     // while it is clear, drawing compares before it stores.
     bool changed;
@@ -58,7 +56,8 @@ constexpr uint8_t colour_8bit(uint8_t value) {
 // The palette as 0xAARRGGBB colours, alpha opaque.
 void machine_colours_argb(uint32_t colours[256]);
 
-// The graphics kit's operations. Modes: 1 stores the colour index, any other draws nothing.
+// The graphics kit's operations. Modes: draw_mode stores the colour index, any other draws
+// nothing.
 // Points off the screen are ignored; get_pixel gives 0 for them.
 int16_t identify_adapter();
 int16_t set_mode_640x480();
@@ -104,7 +103,7 @@ inline void store_run(int x, int y, int count, uint8_t colour) {
 }
 
 inline void put_pixel(int16_t mode, int16_t colour, int16_t x, int16_t y) {
-    if (mode == 1 && on_screen(x, y)) store_pixel(x, y, static_cast<uint8_t>(colour));
+    if (mode == draw_mode && on_screen(x, y)) store_pixel(x, y, static_cast<uint8_t>(colour));
 }
 
 inline int16_t get_pixel(int16_t x, int16_t y) {
@@ -113,7 +112,7 @@ inline int16_t get_pixel(int16_t x, int16_t y) {
 
 // Fills a rectangle, both corners included, in either order.
 inline void fill_box(int16_t mode, int16_t colour, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-    if (mode != 1) return;
+    if (mode != draw_mode) return;
     int left = x1 < x2 ? x1 : x2, right = x1 < x2 ? x2 : x1;
     int top = y1 < y2 ? y1 : y2, bottom = y1 < y2 ? y2 : y1;
     if (left < 0) left = 0;

@@ -1,7 +1,17 @@
 // The keyboard buffer, the mouse driver, the queue of input events a host feeds, and the waits.
-// Events are handed on in order when the reader asks for input. A press holds back what comes
-// behind it until the reader has asked the mouse driver anything, so a quick click is never
-// lost between two looks; a blocking key read, or a machine without a mouse, is not held.
+// Events are handed on in order when the reader asks for input, and never faster than the
+// reader can answer them, however many come at once:
+// - a press holds back what comes behind it until the reader has asked the mouse driver
+//   anything, so that a quick click is seen as a press before its release counts;
+// - with no button held, a key in the buffer holds back the mouse behind it until the key is
+//   read, so that a key and a click right after it are answered as the key, then the click;
+// - with no button held, a counted release holds back a key behind it until the reader has
+//   asked the driver again, so that a click and a key right after it are answered as the click,
+//   then the key.
+// A key typed while a button is held is not held back: it wins over the press when the button
+// is released, as on DOS. A blocking key read passes the mouse's holds to reach a key, and a
+// machine without a mouse holds nothing back.
+#include "platform/console.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -19,6 +29,8 @@ struct mouse_driver {
     int16_t buttons = 0;
     int16_t releases[2] = {0, 0};
     bool press_unsampled = false;
+    // A release counted: not yet answered, then answered by the query that saw it.
+    enum { none, unanswered, answered } release_hold = none;
 };
 
 struct input_state {
@@ -54,22 +66,47 @@ void apply(const input_event& e) {
         break;
     case input_event::button_up:
         move_to(e.x, e.y);
-        if (m.buttons & bit) ++m.releases[e.button & 1];
+        if (m.buttons & bit) {
+            ++m.releases[e.button & 1];
+            m.release_hold = mouse_driver::unanswered;
+        }
         m.buttons = static_cast<int16_t>(m.buttons & ~bit);
         break;
     }
 }
 
-bool held_back(bool past_press) {
-    return input.mouse.press_unsampled && !past_press && input.mouse_installed;
+// Whether the next queued event waits for the reader. `past_mouse`: a blocking key read, which
+// goes past the mouse's holds until a key is in the buffer.
+bool held_back(bool past_mouse) {
+    const auto& m = input.mouse;
+    if (!input.mouse_installed) return false;
+    if (past_mouse) return !input.keys.empty();
+    if (m.press_unsampled) return true;
+    if (m.buttons != 0) return false;
+    bool next_is_key = input.queue.front().kind == input_event::key;
+    if (!input.keys.empty() && !next_is_key) return true;
+    return m.release_hold != mouse_driver::none && next_is_key;
 }
 
-void take_events(bool past_press = false) {
-    while (!input.queue.empty() && !held_back(past_press)) {
+void take_events(bool past_mouse = false) {
+    while (!input.queue.empty() && !held_back(past_mouse)) {
         input_event e = input.queue.front();
         input.queue.pop_front();
         apply(e);
     }
+}
+
+// A question to the mouse driver: it answers with what came before the holds it lifts.
+void driver_query_begins() {
+    auto& m = input.mouse;
+    if (m.release_hold == mouse_driver::answered) m.release_hold = mouse_driver::none;
+    take_events();
+}
+
+void driver_query_ends() {
+    auto& m = input.mouse;
+    m.press_unsampled = false;
+    if (m.release_hold == mouse_driver::unanswered) m.release_hold = mouse_driver::answered;
 }
 
 } // namespace
@@ -101,12 +138,15 @@ bool key_waiting() {
 
 uint8_t key_read() {
     for (;;) {
-        take_events(true);
+        if (input.keys.empty()) take_events();
+        if (input.keys.empty()) take_events(true);
         if (!input.keys.empty()) break;
         if (machine.graphics_mode)
             host_wait_for_input(wait_forever);
-        else
+        else {
+            console_say(); // what the console asks the key for is said before the wait
             input.keys.push_back(host_text_mode_key());
+        }
     }
     uint8_t code = input.keys.front();
     input.keys.pop_front();
@@ -127,21 +167,23 @@ int16_t mouse_reset(int16_t* buttons) {
 }
 
 void mouse_get_state(int16_t* x, int16_t* y, int16_t* buttons) {
-    take_events();
-    auto& m = input.mouse;
-    m.press_unsampled = false;
+    driver_query_begins();
+    const auto& m = input.mouse;
     *x = m.x;
     *y = m.y;
     *buttons = m.buttons;
+    driver_query_ends();
 }
 
 int16_t mouse_release_count(int16_t button) {
-    take_events();
+    driver_query_begins();
     auto& m = input.mouse;
-    m.press_unsampled = false;
-    if (button < 0 || button > 1) return 0;
-    int16_t count = m.releases[button];
-    m.releases[button] = 0;
+    int16_t count = 0;
+    if (button >= 0 && button <= 1) {
+        count = m.releases[button];
+        m.releases[button] = 0;
+    }
+    driver_query_ends();
     return count;
 }
 

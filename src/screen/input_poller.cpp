@@ -17,6 +17,18 @@ namespace {
 constexpr int16_t shape_rows = 10;
 constexpr int16_t shape_columns = 16;
 
+// The tip of each shape in its cell: where a click lands.
+struct shape_tip {
+    int16_t dx, dy;
+};
+constexpr shape_tip left_tip{1, 4}, arrow_tip{2, 1}, right_tip{14, 4};
+// Which tip a press takes goes by x alone: the left arrow's up to x 18, the plain arrow's up to
+// x 621, the right arrow's beyond.
+constexpr int16_t left_tip_last_x = 18;
+constexpr int16_t arrow_tip_last_x = 621;
+// The question mark shows while a button is held at 3 < x < 624; nearer the edges nothing does.
+constexpr int16_t pressed_shape_after_x = 3;
+
 // The pixels under the pointer's cell and where they were taken from.
 struct pointer_background {
     uint8_t pixels[shape_rows][shape_columns];
@@ -35,7 +47,7 @@ void save_background(pointer_background& saved, int16_t x, int16_t y) {
 void restore_background(const pointer_background& saved) {
     for (int16_t r = 0; r < shape_rows; ++r)
         for (int16_t k = 0; k < shape_columns; ++k)
-            put_pixel(1, saved.pixels[r][k], static_cast<int16_t>(saved.x + k),
+            put_pixel(draw_mode, saved.pixels[r][k], static_cast<int16_t>(saved.x + k),
                       static_cast<int16_t>(saved.y + r));
 }
 
@@ -43,7 +55,7 @@ void draw_shape(const uint16_t (&shape)[shape_rows][shape_columns], int16_t x, i
     for (int16_t r = 0; r < shape_rows; ++r)
         for (int16_t k = 0; k < shape_columns; ++k)
             if (shape[r][k])
-                put_pixel(1, colour_yellow, static_cast<int16_t>(x + k),
+                put_pixel(draw_mode, colour_yellow, static_cast<int16_t>(x + k),
                           static_cast<int16_t>(y + r));
 }
 
@@ -79,7 +91,7 @@ int16_t poll_input() {
             if (drawn) restore_background(saved);
             drawn = false;
             save_background(saved, x, y);
-            if (x > 3 && x < right_edge_left) {
+            if (x > pressed_shape_after_x && x < right_edge_left) {
                 draw_shape(shape_pressed, x, y);
                 drawn = true;
             }
@@ -112,16 +124,11 @@ int16_t poll_input() {
     }
     if (buttons != 0) {
         // The click lands on the tip of the shape that x alone selects.
-        if (x <= 18) {
-            click_x = static_cast<int16_t>(x + 1);
-            click_y = static_cast<int16_t>(y + 4);
-        } else if (x <= 621) {
-            click_x = static_cast<int16_t>(x + 2);
-            click_y = static_cast<int16_t>(y + 1);
-        } else {
-            click_x = static_cast<int16_t>(x + 14);
-            click_y = static_cast<int16_t>(y + 4);
-        }
+        const shape_tip tip = x <= left_tip_last_x    ? left_tip
+                              : x <= arrow_tip_last_x ? arrow_tip
+                                                      : right_tip;
+        click_x = static_cast<int16_t>(x + tip.dx);
+        click_y = static_cast<int16_t>(y + tip.dy);
         return buttons;
     }
     return 0;

@@ -1,26 +1,13 @@
-// The fixed regions of the screen inside the frame picture. Rectangles include both corners.
+// The reader's zones on the frame: where clicks count, what the page counter clears and where it
+// stands, where the pointer changes its shape, and how far the mouse may go. The frame's drawn
+// rectangles and the work area are the screen's geometry.
 #pragma once
+#include "platform/screen_geometry.h"
+
 #include <cstdint>
 
-struct screen_rect {
-    int16_t x1, y1, x2, y2;
-};
-
-constexpr screen_rect work_area{15, 40, 623, 438};
-constexpr screen_rect title_field{202, 10, 465, 24};
-constexpr screen_rect title_box{199, 9, 466, 24};
-constexpr screen_rect frame_interior{7, 36, 631, 438};
-constexpr screen_rect page_number_box{298, 453, 340, 468};
-
-// Bottom-bar button icons as the frame picture draws them.
-constexpr screen_rect back_button{12, 447, 31, 466};
-constexpr screen_rect next_button{80, 447, 99, 466};
-constexpr screen_rect index_button{151, 446, 171, 467};
-constexpr screen_rect save_button{462, 447, 482, 467};
-constexpr screen_rect quit_button{560, 445, 580, 466};
-
 // Where clicks count. The hot zones are the original's own rectangles, a little apart from the
-// icons; the side-edge zones have no outer limit.
+// drawn buttons; the side-edge zones have no outer limit.
 constexpr int16_t zone_far = 32767;
 constexpr screen_rect right_edge_zone{624, 31, zone_far, 439};
 constexpr screen_rect left_edge_zone{-zone_far, 31, 5, 439};
@@ -51,3 +38,6 @@ constexpr int16_t top_bar_bottom = 30;   // y < 30 is the top bar region
 constexpr int16_t bottom_bar_top = 440;  // y >= 440 is the bottom bar region
 constexpr int16_t left_edge_right = 5;   // x <= 5 is the left edge
 constexpr int16_t right_edge_left = 624; // x >= 624 is the right edge
+
+// The mouse's range, set at start-up.
+constexpr screen_rect pointer_range{0, 0, 630, 460};

@@ -10,11 +10,8 @@
 
 namespace {
 
-constexpr int glyph_width = 8;
-constexpr int glyph_height = 16;
-
 bool cell_on_screen(int16_t x, int16_t y) {
-    return on_screen(x, y) && on_screen(x + glyph_width - 1, y + glyph_height - 1);
+    return on_screen(x, y) && on_screen(x + cell_width - 1, y + cell_height - 1);
 }
 
 static_assert(std::endian::native == std::endian::little, "a glyph row's bytes in memory order");
@@ -24,7 +21,7 @@ static_assert(std::endian::native == std::endian::little, "a glyph row's bytes i
 constexpr std::array<uint64_t, 256> row_masks = [] {
     std::array<uint64_t, 256> masks{};
     for (int bits = 0; bits < 256; ++bits)
-        for (int k = 0; k < glyph_width; ++k)
+        for (int k = 0; k < cell_width; ++k)
             if (bits & (0x80 >> k)) masks[bits] |= uint64_t{0xFF} << (8 * k);
     return masks;
 }();
@@ -32,13 +29,13 @@ constexpr std::array<uint64_t, 256> row_masks = [] {
 // A cell wholly on the screen, drawn a row of eight pixels at a time straight into the frame.
 void draw_cell(const uint8_t* rows, int16_t x, int16_t y, uint8_t colour, int background) {
     const uint64_t ink = 0x0101010101010101ull * colour;
-    const bool opaque = background != -1;
+    const bool opaque = background != transparent;
     const uint64_t paper = 0x0101010101010101ull * static_cast<uint8_t>(background);
     uint8_t* p = &machine.frame[y * screen_width + x];
     // The mark is kept in a local: the frame's stores could otherwise reach it, for all the
     // compiler knows, and it would be read again after each one.
     bool changed = machine.changed;
-    for (int r = 0; r < glyph_height; ++r, p += screen_width) {
+    for (int r = 0; r < cell_height; ++r, p += screen_width) {
         const uint64_t mask = row_masks[rows[r]];
         if (mask == 0 && !opaque) continue;
         uint64_t was;
@@ -53,33 +50,33 @@ void draw_cell(const uint8_t* rows, int16_t x, int16_t y, uint8_t colour, int ba
 // A cell that reaches off the screen: pixel by pixel, each clipped.
 void draw_clipped_cell(const uint8_t* rows, int16_t x, int16_t y, int16_t colour,
                        int16_t background) {
-    for (int16_t r = 0; r < glyph_height; ++r)
-        for (int16_t k = 0; k < glyph_width; ++k) {
+    for (int16_t r = 0; r < cell_height; ++r)
+        for (int16_t k = 0; k < cell_width; ++k) {
             auto px = static_cast<int16_t>(x + k);
             auto py = static_cast<int16_t>(y + r);
             if (rows[r] & (0x80 >> k))
-                put_pixel(1, colour, px, py);
-            else if (background != -1)
-                put_pixel(1, background, px, py);
+                put_pixel(draw_mode, colour, px, py);
+            else if (background != transparent)
+                put_pixel(draw_mode, background, px, py);
         }
 }
 
 // A space's cell painted in one colour.
 void fill_cell(int16_t x, int16_t y, int16_t colour) {
     if (cell_on_screen(x, y)) {
-        for (int r = 0; r < glyph_height; ++r)
-            store_run(x, y + r, glyph_width, static_cast<uint8_t>(colour));
+        for (int r = 0; r < cell_height; ++r)
+            store_run(x, y + r, cell_width, static_cast<uint8_t>(colour));
         return;
     }
-    for (int16_t r = 0; r < glyph_height; ++r)
-        for (int16_t k = 0; k < glyph_width; ++k)
-            put_pixel(1, colour, static_cast<int16_t>(x + k), static_cast<int16_t>(y + r));
+    for (int16_t r = 0; r < cell_height; ++r)
+        for (int16_t k = 0; k < cell_width; ++k)
+            put_pixel(draw_mode, colour, static_cast<int16_t>(x + k), static_cast<int16_t>(y + r));
 }
 
 } // namespace
 
 void draw_glyph(int16_t code, int16_t x, int16_t y, int16_t colour, int16_t background) {
-    const uint8_t* rows = &font_8x16[(code & 0xFF) * glyph_height];
+    const uint8_t* rows = &font_8x16[(code & 0xFF) * cell_height];
     if (cell_on_screen(x, y))
         draw_cell(rows, x, y, static_cast<uint8_t>(colour), background);
     else
@@ -98,9 +95,9 @@ int16_t draw_text(const char* text, int16_t x, int16_t y, int16_t colour, int16_
         if (byte == ' ') {
             if (fill_spaces == 1) fill_cell(pen, y, fill_colour);
         } else {
-            draw_glyph(byte, pen, y, colour, -1);
+            draw_glyph(byte, pen, y, colour, transparent);
         }
-        pen = static_cast<int16_t>(pen + glyph_width);
+        pen = static_cast<int16_t>(pen + cell_width);
     }
     return length;
 }

@@ -46,7 +46,7 @@ void run(const std::string& command) {
 void decode(const std::string& path) {
     headless::reset_machine();
     set_mode_640x480();
-    fill_box(1, background, 0, 0, 639, 479);
+    fill_box(1, background, 0, 0, screen_width - 1, screen_height - 1);
     std::string file = read_file(path);
     ASSERT_GT(file.size(), 896u);
     std::FILE* f = std::fopen(path.c_str(), "rb");

@@ -20,7 +20,7 @@ struct PictureDecoder : ::testing::Test {
     void SetUp() override {
         headless::reset_machine();
         set_mode_640x480();
-        fill_box(1, background, 0, 0, 639, 479);
+        fill_box(1, background, 0, 0, screen_width - 1, screen_height - 1);
     }
     // Draws a picture that lies alone in a file of its own size.
     static void draw(std::string file, int16_t left, int16_t top, int16_t palette_flag,
@@ -79,7 +79,7 @@ TEST_F(PictureDecoder, ProtectedColoursFollowTheRunAndSinglePixelRules) {
     };
     for (const rule_case& c : cases) {
         SCOPED_TRACE(c.what);
-        fill_box(1, background, 0, 0, 639, 479);
+        fill_box(1, background, 0, 0, screen_width - 1, screen_height - 1);
         put_pixel(1, 20, 9, 5);
         draw(pcx_file(4, 1, c.codes), 10, 5, 1, c.threshold, c.remap);
         EXPECT_EQ(row(9, 5, 6), c.shown);
@@ -121,7 +121,7 @@ TEST_F(PictureDecoder, TheEndOfFileFillStopsBelowThePicture) {
     EXPECT_EQ(row(0, 0, 9), (bytes{1, 12, 255, 255, 255, 255, 255, 255, 255}));
     EXPECT_EQ(row(0, 1, 9), bytes(9, 255));
     EXPECT_EQ(row(0, 2, 9), bytes(9, background));
-    EXPECT_EQ(row(0, 479, 9), bytes(9, background));
+    EXPECT_EQ(row(0, screen_height - 1, 9), bytes(9, background));
 }
 
 TEST_F(PictureDecoder, NoEndOfFileFillBelowThePictureAfterRealDataThatRanPastIt) {
@@ -189,10 +189,11 @@ TEST_F(PictureDecoder, AFileShorterThanItsRecordedEndDrawsNothingAndKeepsThePale
 TEST_F(PictureDecoder, AHugeHeaderStopsAtTheBottomOfTheScreenWithTheScreenFilled) {
     // 65535 x 65535 with no data: the marker 12, then the end of the file's colour 255.
     draw(pcx_file(65535, 65535, {}, std::string(768, '\xC0')), 0, 0, 1, 0, 0);
-    bytes first(640, 255);
+    bytes first(screen_width, 255);
     first[0] = 12;
-    EXPECT_EQ(row(0, 0, 640), first);
-    for (int y = 1; y < 480; ++y) ASSERT_EQ(row(0, y, 640), bytes(640, 255)) << "row " << y;
+    EXPECT_EQ(row(0, 0, screen_width), first);
+    for (int y = 1; y < screen_height; ++y)
+        ASSERT_EQ(row(0, y, screen_width), bytes(screen_width, 255)) << "row " << y;
 }
 
 // show_picture itself: the content file by name, the palette found by the table's size.

@@ -35,12 +35,13 @@ struct StartUp : ::testing::Test {
     }
     void TearDown() override { console_set_raw(false); }
 
-    // A content file whose frame picture is 640 x 480 of colour 3 but for a 9 at (0,0).
+    // A content file whose frame picture fills the screen with colour 3 but for a 9 at (0,0).
     static void write_content_file() {
         std::vector<uint8_t> data = {0x09, 0xFF, 0x03};
         auto run = [&](int count) { data.insert(data.end(), {uint8_t(0xC0 | count), 0x03}); };
-        for (int left = 640 * 480 - 64; left > 0; left -= 63) run(std::min(left, 63));
-        std::string frame = pcx_padded(pcx_file(640, 480, data), picture_table.size[0]);
+        for (int left = screen_pixels - 64; left > 0; left -= 63) run(std::min(left, 63));
+        std::string frame =
+            pcx_padded(pcx_file(screen_width, screen_height, data), picture_table.size[0]);
         write_file("qrx#09.exe", std::string(picture_area_base, '\0') + frame);
     }
     // The reader's whole run with its console output.
@@ -63,7 +64,7 @@ TEST_F(StartUp, ReportsTheAdapterDrawsTheFrameAndEndsWithTheExitScreen) {
     EXPECT_FALSE(headless::in_graphics_mode());
     EXPECT_FALSE(headless::in_graphics_mode());
     EXPECT_EQ(headless::pixel(0, 0), 9);
-    EXPECT_EQ(headless::pixel(639, 479), 3);
+    EXPECT_EQ(headless::pixel(screen_width - 1, screen_height - 1), 3);
     const uint8_t* p = headless::palette();
     for (int i = 0; i < 6; ++i)
         for (int c = 0; c < 3; ++c) EXPECT_EQ(p[i * 3 + c], ui_palette[i][c]) << "entry " << i;

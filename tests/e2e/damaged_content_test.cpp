@@ -103,6 +103,14 @@ std::string picture_references() {
     return bytes;
 }
 
+// The bibliography text filled with page breaks: one page for each of its bytes.
+std::string page_breaks() {
+    std::string bytes = sample_bytes();
+    bytes.replace(text_area_base + info_table.offset[6], info_table.length[6],
+                  info_table.length[6], '\xEF');
+    return bytes;
+}
+
 std::vector<damage> damages() {
     using f = frame_shown;
     auto file = [](std::function<std::string()> bytes, f frame, const char* name) {
@@ -154,6 +162,7 @@ std::vector<damage> damages() {
     rows.push_back(header("1_bit", [](std::string& b, size_t h) { b[h + 3] = 1; }));
     rows.push_back(header("3_planes", [](std::string& b, size_t h) { b[h + 65] = 3; }));
     rows.push_back(file(picture_references, f::as_in_the_sample, "16931_picture_references"));
+    rows.push_back(file(page_breaks, f::as_in_the_sample, "page_breaks"));
     return rows;
 }
 
@@ -210,10 +219,13 @@ TEST_P(DamagedContent, TheTourEndsAndShowsWhatTheFileHolds) {
     } else if (d.frame == frame_shown::none) {
         // No frame: the button bar is black left and right of the page counter (as it is not in
         // the sample).
-        ASSERT_GT(count_not_colour(0, 440, 280, 479, 0, reference.frame()), 0);
-        ASSERT_GT(count_not_colour(360, 440, 639, 479, 0, reference.frame()), 0);
-        EXPECT_EQ(count_not_colour(0, 440, 280, 479, 0, menu.frame()), 0);
-        EXPECT_EQ(count_not_colour(360, 440, 639, 479, 0, menu.frame()), 0);
+        ASSERT_GT(count_not_colour(0, 440, 280, screen_height - 1, 0, reference.frame()), 0);
+        ASSERT_GT(
+            count_not_colour(360, 440, screen_width - 1, screen_height - 1, 0, reference.frame()),
+            0);
+        EXPECT_EQ(count_not_colour(0, 440, 280, screen_height - 1, 0, menu.frame()), 0);
+        EXPECT_EQ(count_not_colour(360, 440, screen_width - 1, screen_height - 1, 0, menu.frame()),
+                  0);
     }
     // Every text was opened and saved as the file holds it.
     std::vector<text_row> texts = every_text();

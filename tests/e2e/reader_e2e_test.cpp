@@ -23,13 +23,13 @@ bool title_shown(const char* title, const screen_dump& d) {
 void expect_picture(const picture_on_page& p, const screen_dump& d, const std::string& where) {
     fresh_screen(false);
     // The remapped single pixels of the first column repeat the pixel left of the picture.
-    for (int y = 0; y < 480; ++y) put_pixel(1, d.at(p.x - 1, y), p.x - 1, y);
+    for (int y = 0; y < screen_height; ++y) put_pixel(1, d.at(p.x - 1, y), p.x - 1, y);
     show_picture(content_file_name, picture_area_base + picture_table.offset[p.number], p.x, p.y, 1,
                  6, 1, p.number, 0);
     picture_extent size = picture_drawn_size[p.number];
     int differ = 0;
-    for (int y = p.y; y < p.y + size.height && y < 480; ++y)
-        for (int x = p.x; x < p.x + size.width && x < 640; ++x)
+    for (int y = p.y; y < p.y + size.height && y < screen_height; ++y)
+        for (int x = p.x; x < p.x + size.width && x < screen_width; ++x)
             differ += d.at(x, y) != headless::pixel(x, y);
     EXPECT_EQ(differ, 0) << where << ": picture " << p.number;
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(d.palette()) + 18, 750),

@@ -74,18 +74,22 @@ for shot, screen in (("menu.png", "out/screens/menu.png"),
 PY
 
 # Without FILE the content file of the current folder is taken, whatever its letter case;
-# an earlier export may be written over, and what it wrote that is not written again goes.
+# an earlier export may be written over, and what it wrote that is not written again goes,
+# but only inside the folder.
 mkdir upper && cp "$sample" "upper/QRX#09.EXE"
 (cd upper && "$QRX09_TOOL" export ../out > /dev/null) || fail "export by the default name failed"
 touch out/pictures/stale.png
+echo keep > outside.txt
 /usr/bin/python3 - out <<'PY'
-import json, pathlib, sys
-p = pathlib.Path(sys.argv[1]) / "manifest.json"
+import hashlib, json, pathlib, sys
+root = pathlib.Path(sys.argv[1])
+p = root / "manifest.json"
 m = json.loads(p.read_text())
-m["files"] += ["pictures/stale.png", "../outside.txt"]
+for f in ("pictures/stale.png", "../outside.txt"):
+    m["files"].append(f)
+    m["checksums"][f] = hashlib.sha256((root / f).read_bytes()).hexdigest()
 p.write_text(json.dumps(m))
 PY
-echo keep > outside.txt
 "$QRX09_TOOL" export "$sample" out > /dev/null
 [[ ! -e out/pictures/stale.png ]] || fail "a file of the earlier export was left"
 [[ -f outside.txt ]] || fail "a file outside the folder was removed"
@@ -98,12 +102,13 @@ import json, pathlib, sys
 p = pathlib.Path(sys.argv[1]) / "manifest.json"
 m = json.loads(p.read_text())
 m["files"].append("pictures/stale.png")
+m["checksums"]["pictures/stale.png"] = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"
 p.write_text(json.dumps(m))
 PY
 status=0
 "$QRX09_TOOL" export "$sample" out > /dev/null 2> linked.txt || status=$?
-[[ $status == 1 ]] || fail "writing through a linked folder ended with status $status"
-grep -qF "in the way" linked.txt || { cat linked.txt >&2; fail "the linked folder is not named"; }
+[[ $status == 3 ]] || fail "writing through a linked folder ended with status $status"
+[[ $(grep -cF "out/pictures is in the way" linked.txt) == 1 ]] || { cat linked.txt >&2; fail "the linked folder is not named once"; }
 [[ $(ls elsewhere) == stale.png ]] || fail "the export wrote or removed through a link"
 
 # A folder that holds other files is refused and left alone.
@@ -111,8 +116,15 @@ mkdir mine && echo mine > mine/notes.txt
 status=0
 "$QRX09_TOOL" export "$sample" mine > /dev/null 2> refused.txt || status=$?
 [[ $status == 2 ]] || fail "a folder of other files was not refused (status $status)"
-grep -q "manifest.json" refused.txt || fail "the refusal does not say why"
+grep -q "no earlier export" refused.txt || fail "the refusal does not say why"
 [[ $(ls mine) == notes.txt ]] || fail "the refused folder was changed"
+
+# A content file that is not there is a wrong command line: the folder is not even made.
+status=0
+"$QRX09_TOOL" export missing.exe nowhere > /dev/null 2> missing.txt || status=$?
+[[ $status == 2 && ! -e nowhere ]] || fail "a missing content file: status $status"
+[[ $(cat missing.txt) == "qrx09-tool export: there is no content file missing.exe" ]] ||
+    { cat missing.txt >&2; fail "a missing content file is not said once"; }
 
 # A damaged copy, cut short in picture 7: what lies before is exported, the rest is named.
 mkdir damaged && head -c 450000 "$sample" > damaged/copy.exe

@@ -236,7 +236,8 @@ TEST(ArticleViewer, APictureIsPlacedAtThePenPosition) {
                  6, 0);
     int differ = 0;
     for (int y = 40; y <= 438; ++y)
-        for (int x = 15; x <= 623; ++x) differ += viewed[y * 640 + x] != headless::pixel(x, y);
+        for (int x = 15; x <= 623; ++x)
+            differ += viewed[y * screen_width + x] != headless::pixel(x, y);
     EXPECT_EQ(differ, 0);
     EXPECT_EQ(colours, std::vector<uint8_t>(headless::palette() + 18, headless::palette() + 768));
     EXPECT_GT(count_not_colour(31, 120, 31 + 137, 120 + 175, 0), 1000);
@@ -256,8 +257,8 @@ TEST(ArticleViewer, APictureDrawnAgainOverItselfChangesNothing) {
         for (int16_t remap : {remap_protected, skip_protected}) {
             SCOPED_TRACE(testing::Message() << "picture " << number << " remap " << remap);
             fresh_screen(false);
-            for (int y = 0; y < 480; ++y)
-                for (int x = 0; x < 640; ++x)
+            for (int y = 0; y < screen_height; ++y)
+                for (int x = 0; x < screen_width; ++x)
                     put_pixel(1, static_cast<int16_t>((x * 7 + y * 13) % 251), x, y);
             auto draw = [&] {
                 show_picture(content_file_name, picture_area_base + picture_table.offset[number],

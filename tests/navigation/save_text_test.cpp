@@ -1,6 +1,7 @@
 #include "driver/startup.h"
 #include "navigation/save_text.h"
 #include "platform/notices.h"
+#include "platform/words.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -166,21 +167,56 @@ TEST(SaveText, AWriteThatFailsLeavesNoPartialFileAndTheCounterAsItWas) {
     setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);
     EXPECT_EQ(save_counter, "5");
-    EXPECT_FALSE(fs::exists("QRX#9_5.txt"));
+    EXPECT_TRUE(fs::is_empty(".")); // not even a temporary file
     EXPECT_NE(said.find("QRX#9_5.txt"), std::string::npos) << said;
     // The reader goes on: the next save works.
     save("ok!");
     EXPECT_EQ(read_file("QRX#9_5.txt"), "ok");
 }
 
-std::vector<std::string> notes;
+// A save killed while it writes (by the signal of an exceeded file size limit, as a kill would
+// stop it anywhere) leaves no QRX#9_ file at all, and the next save and scan see none.
+void save_killed_by_the_size_limit() {
+    rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_DFL);
+    save(std::string(20000, 'x'));
+    std::_Exit(0);
+}
+
+TEST(SaveText, ASaveKilledWhileItWritesLeavesNoSavedFile) {
+    scoped_directory dir;
+    save_counter = "5";
+    EXPECT_EXIT(save_killed_by_the_size_limit(), testing::KilledBySignal(SIGXFSZ), "");
+    for (const auto& entry : fs::directory_iterator("."))
+        EXPECT_NE(entry.path().filename().string().rfind("QRX#9_", 0), 0u) << entry.path();
+    EXPECT_EQ(scan_save_files(), "1");
+    save("ok!");
+    EXPECT_EQ(read_file("QRX#9_5.txt"), "ok");
+    EXPECT_EQ(save_counter, "6");
+    // Created as any new file is: the umask decides who may read it.
+    mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(static_cast<mode_t>(fs::status("QRX#9_5.txt").permissions()), 0666 & ~mask);
+}
+
+std::vector<std::string> notes, words;
 void take_note(const std::string& note) {
     notes.push_back(note);
+}
+void take_words(const utterance& said) {
+    if (said.kind == utterance_kind::notice) words.push_back(said.text);
 }
 
 TEST(SaveText, TellsTheHostWhichFileWasWrittenWhereOrWhyNot) {
     set_notice_listener(take_note);
+    set_words_sink(take_words);
     notes.clear();
+    words.clear();
     std::string old_home = std::getenv("HOME") ? std::getenv("HOME") : "";
     save_counter = "3";
     {
@@ -194,9 +230,14 @@ TEST(SaveText, TellsTheHostWhichFileWasWrittenWhereOrWhyNot) {
         ASSERT_EQ(notes.size(), 2u);
         EXPECT_EQ(notes[0], "saved QRX#9_3.txt in ~/" + dir.path().filename().string());
         EXPECT_EQ(notes[1], "QRX#9_4.txt not saved: No such file or directory");
+        // The same news in the reader's words.
+        ASSERT_EQ(words.size(), 2u);
+        EXPECT_EQ(words[0], "Mentve: ~/" + dir.path().filename().string() + "/QRX#9_3.txt");
+        EXPECT_EQ(words[1], "Nem sikerült menteni: No such file or directory");
     }
     setenv("HOME", old_home.c_str(), 1);
     set_notice_listener(nullptr);
+    set_words_sink(nullptr);
 }
 
 } // namespace

@@ -61,11 +61,22 @@ TEST(DirSearch, MatchesFilesAndFoldersIgnoringCaseAndSkipsHiddenOnes) {
 TEST(FileLookup, OpensTheContentFileWhateverItsCase) {
     scoped_directory dir;
     EXPECT_EQ(open_any_case("qrx#09.exe", "rb"), nullptr);
+    EXPECT_EQ(find_any_case("qrx#09.exe"), "");
     write_file("QRX#09.EXE", "abc");
+    EXPECT_EQ(find_any_case("qrx#09.exe"), "QRX#09.EXE");
     std::FILE* f = open_any_case("qrx#09.exe", "rb");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(std::fgetc(f), 'a');
     std::fclose(f);
+}
+
+// Only the ASCII letters have two cases, in any locale: DOS's code page letters are bytes of
+// their own.
+TEST(FileLookup, OnlyAsciiLettersMatchEitherCase) {
+    EXPECT_TRUE(same_name_any_case("Qrx#09.EXE", "qRX#09.exe"));
+    EXPECT_FALSE(same_name_any_case("qrx#09.exe", "qrx#09.ex"));
+    EXPECT_FALSE(same_name_any_case("\xC9", "\xE9")); // É and é in Latin-1
+    EXPECT_FALSE(same_name_any_case("@[`{", "`{@[")); // the neighbours of the letters
 }
 
 // Only a regular file is the content file: a folder, a FIFO (even one with a writer, which
@@ -102,8 +113,10 @@ TEST(FileLookup, AnythingButARegularFileIsNotOpenedAndNothingWaits) {
         std::FILE* f = open_any_case("qrx#09.exe", "rb");
         EXPECT_EQ(f, nullptr);
         if (f) std::fclose(f);
+        EXPECT_EQ(find_any_case("qrx#09.exe"), "");
         // A regular file of another letter case is found behind it.
         fs::create_symlink("real", "QRX#09.EXE");
+        EXPECT_EQ(find_any_case("qrx#09.exe"), "QRX#09.EXE");
         f = open_any_case("qrx#09.exe", "rb");
         ASSERT_NE(f, nullptr);
         struct stat info {};

@@ -1,6 +1,7 @@
 #include "platform/headless/headless.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ struct GraphicsKit : ::testing::Test {
     }
     static int count(int colour) {
         int n = 0;
-        for (int i = 0; i < 640 * 480; ++i) n += headless::frame()[i] == colour;
+        for (int i = 0; i < screen_pixels; ++i) n += headless::frame()[i] == colour;
         return n;
     }
 };
@@ -24,7 +25,8 @@ struct GraphicsKit : ::testing::Test {
 TEST_F(GraphicsKit, PutPixelStoresInModeOneAndIgnoresModeZeroAndOffScreenPoints) {
     put_pixel(1, 7, 10, 20);
     put_pixel(0, 9, 11, 20);
-    for (auto [x, y] : {std::pair{640, 0}, {-1, 0}, {0, 480}, {0, -1}, {700, 500}})
+    for (auto [x, y] :
+         {std::pair<int, int>{screen_width, 0}, {-1, 0}, {0, screen_height}, {0, -1}, {700, 500}})
         put_pixel(1, 9, static_cast<int16_t>(x), static_cast<int16_t>(y));
     EXPECT_EQ(get_pixel(10, 20), 7);
     EXPECT_EQ(count(7), 1);
@@ -32,22 +34,22 @@ TEST_F(GraphicsKit, PutPixelStoresInModeOneAndIgnoresModeZeroAndOffScreenPoints)
 }
 
 TEST_F(GraphicsKit, GetPixelOffScreenReadsZero) {
-    fill_box(1, 5, 0, 0, 639, 479);
-    EXPECT_EQ(get_pixel(640, 10), 0);
-    EXPECT_EQ(get_pixel(645, 479), 0);
+    fill_box(1, 5, 0, 0, screen_width - 1, screen_height - 1);
+    EXPECT_EQ(get_pixel(screen_width, 10), 0);
+    EXPECT_EQ(get_pixel(screen_width + 5, screen_height - 1), 0);
     EXPECT_EQ(get_pixel(-1, 0), 0);
-    EXPECT_EQ(get_pixel(639, 479), 5);
+    EXPECT_EQ(get_pixel(screen_width - 1, screen_height - 1), 5);
 }
 
 TEST_F(GraphicsKit, FillBoxCoversTheSamePixelsInEitherCornerOrderAndClips) {
     fill_box(1, 3, 300, 454, 316, 467);
     EXPECT_EQ(count(3), 17 * 14);
-    std::vector<uint8_t> first(headless::frame(), headless::frame() + 640 * 480);
+    std::vector<uint8_t> first(headless::frame(), headless::frame() + screen_pixels);
     headless::reset_machine();
     set_mode_640x480();
     fill_box(1, 3, 316, 467, 300, 454);
-    EXPECT_EQ(std::vector<uint8_t>(headless::frame(), headless::frame() + 640 * 480), first);
-    fill_box(0, 4, 0, 0, 639, 479);
+    EXPECT_EQ(std::vector<uint8_t>(headless::frame(), headless::frame() + screen_pixels), first);
+    fill_box(0, 4, 0, 0, screen_width - 1, screen_height - 1);
     EXPECT_EQ(count(4), 0);
     fill_box(1, 6, 630, 470, 700, 600);
     EXPECT_EQ(count(6), 10 * 10);
@@ -65,9 +67,13 @@ TEST_F(GraphicsKit, TheChangedMarkIsSetOnlyByARealChange) {
         {"pixel, same", [] { put_pixel(1, 0, 5, 5); }, false},
         {"pixel, other", [] { put_pixel(1, 9, 5, 5); }, true},
         {"pixel, mode 0", [] { put_pixel(0, 9, 5, 5); }, false},
-        {"pixel, off the screen", [] { put_pixel(1, 9, 640, 5); }, false},
-        {"box, same", [] { fill_box(1, 0, 0, 0, 639, 479); }, false},
-        {"box, last pixel other", [] { fill_box(1, 0, 0, 0, 639, 479), put_pixel(1, 1, 639, 479); },
+        {"pixel, off the screen", [] { put_pixel(1, 9, screen_width, 5); }, false},
+        {"box, same", [] { fill_box(1, 0, 0, 0, screen_width - 1, screen_height - 1); }, false},
+        {"box, last pixel other",
+         [] {
+             fill_box(1, 0, 0, 0, screen_width - 1, screen_height - 1);
+             put_pixel(1, 1, screen_width - 1, screen_height - 1);
+         },
          true},
         {"palette, same",
          [] {
@@ -130,7 +136,7 @@ TEST_F(GraphicsKit, PaletteOperationsTouchOnlyTheirEntries) {
 }
 
 TEST_F(GraphicsKit, ClearWorkAreaLeavesTheInteriorStripsAndFrame) {
-    fill_box(1, 9, 0, 0, 639, 479);
+    fill_box(1, 9, 0, 0, screen_width - 1, screen_height - 1);
     clear_work_area();
     EXPECT_EQ(count(0), 609 * 399);
     for (auto [x, y] : {std::pair{14, 200}, {624, 200}, {300, 39}, {300, 439}, {7, 36}})
@@ -144,7 +150,8 @@ TEST_F(GraphicsKit, PngShowsEachIndexThroughThePalette) {
     table[7 * 3 + 0] = 63, table[7 * 3 + 1] = 32, table[7 * 3 + 2] = 1;
     set_palette(table, 0, 255);
     put_pixel(1, 7, 5, 6);
-    std::string path = ::testing::TempDir() + "/qrx09_shot.png", error;
+    scoped_directory dir;
+    std::string path = "shot.png", error;
     ASSERT_TRUE(headless::write_png(path, &error)) << error;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -155,7 +162,7 @@ TEST_F(GraphicsKit, PngShowsEachIndexThroughThePalette) {
     std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
     EXPECT_EQ(rgb, headless::shown_rgb());
-    size_t at = (6 * 640 + 5) * 3;
+    size_t at = (6 * screen_width + 5) * 3;
     EXPECT_EQ(rgb[at], 255);
     EXPECT_EQ(rgb[at + 1], (32 << 2) | (32 >> 4));
     EXPECT_EQ(rgb[at + 2], 4);

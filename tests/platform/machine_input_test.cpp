@@ -3,9 +3,14 @@
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/mouse.h"
+#include "platform/process.h"
+#include "platform/run_state.h"
+#include "screen/input_poller.h"
+#include "support/script.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,8 +53,8 @@ TEST_F(MachineInput, ResetCentresOpensTheRangeAndForgetsReleasesButAHeldButtonSt
     EXPECT_EQ(s.y, 240);
     EXPECT_EQ(s.buttons, 2);
     EXPECT_EQ(mouse_release_count(0), 0);
-    motion(639, 479);
-    EXPECT_EQ(state().x, 639);
+    motion(screen_width - 1, screen_height - 1);
+    EXPECT_EQ(state().x, screen_width - 1);
 
     headless::set_mouse_installed(false);
     EXPECT_EQ(mouse_reset(&buttons), 0);
@@ -57,12 +62,13 @@ TEST_F(MachineInput, ResetCentresOpensTheRangeAndForgetsReleasesButAHeldButtonSt
 }
 
 TEST_F(MachineInput, TheRangeLimitsThePositionTheDriverKeeps) {
+    constexpr int16_t right = screen_width - 1, bottom = screen_height - 1;
     struct {
         int16_t x_min, x_max, y_min, y_max, to_x, to_y, x, y;
     } cases[] = {
         {0, 630, 0, 460, 700, 500, 630, 460}, {0, 630, 0, 460, -5, -5, 0, 0},
         {630, 0, 460, 0, 10, 470, 10, 460}, // either order
-        {100, 100, 50, 50, 0, 0, 100, 50},    {0, 639, 0, 479, 639, 479, 639, 479},
+        {100, 100, 50, 50, 0, 0, 100, 50},    {0, right, 0, bottom, right, bottom, right, bottom},
     };
     for (const auto& c : cases) {
         headless::reset_machine();
@@ -79,7 +85,7 @@ TEST_F(MachineInput, TheRangeLimitsThePositionTheDriverKeeps) {
     state();
     mouse_set_x_range(0, 300);
     EXPECT_EQ(state().x, 300);
-    mouse_set_x_range(0, 639);
+    mouse_set_x_range(0, screen_width - 1);
     EXPECT_EQ(state().x, 300);
 }
 
@@ -138,6 +144,79 @@ TEST_F(MachineInput, ReleasesCountPerButtonUntilAskedAndOnlyForHeldButtons) {
     EXPECT_EQ(mouse_release_count(1), 0);
     EXPECT_EQ(mouse_release_count(2), 0);
     EXPECT_EQ(mouse_release_count(-1), 0);
+}
+
+// What the user did, each event as a host hands it over: "k" the key x, "F1" an extended key
+// (0 and 59), "m" a move, "d" and "u" the left button at (200, 100). The events before the first
+// "|" are all in the queue when the reader first looks; each one after a "|" comes on its own,
+// at the reader's next wait for input.
+void feed(const std::string& events) {
+    std::string script;
+    bool queued = true;
+    std::istringstream words(events);
+    for (std::string w; words >> w;) {
+        if (w == "|") {
+            queued = false;
+        } else if (!queued) {
+            script += w == "k"    ? "key x\n"
+                      : w == "F1" ? "key F1\n"
+                      : w == "m"  ? "move 300 300\n"
+                      : w == "d"  ? "move 200 100\ndown left\n"
+                                  : "up left\n";
+        } else if (w == "k" || w == "F1") {
+            for (uint8_t b : w == "k" ? std::vector<uint8_t>{'x'} : std::vector<uint8_t>{0, 59})
+                machine_push_key(b);
+        } else {
+            machine_push_event({w == "m"   ? input_event::motion
+                                : w == "d" ? input_event::button_down
+                                           : input_event::button_up,
+                                0, static_cast<int16_t>(w == "m" ? 300 : 200),
+                                static_cast<int16_t>(w == "m" ? 300 : 100), 0});
+        }
+    }
+    load(script);
+}
+
+// The reader's next answer; -1 when it waits and nothing more comes.
+int16_t answer() {
+    try {
+        return poll_input();
+    } catch (const close_requested&) {
+        return -1;
+    }
+}
+
+// Whatever the spacing of a key and a click, the reader answers the key and then the click, each
+// once; a key typed while the button is held wins and the press is lost. After the answers a
+// last key comes next: nothing is left over to answer twice.
+TEST_F(MachineInput, EveryKeyAndClickReachesTheReaderOnceAndInOrder) {
+    struct {
+        const char* events;
+        std::vector<int16_t> answers; // 1: a click at (202, 101)
+    } cases[] = {
+        {"k d u", {'x', 1}},   {"k d | u", {'x', 1}}, {"k | d u", {'x', 1}},
+        {"k m d u", {'x', 1}}, {"F1 d u", {59, 1}},   {"k k d u", {'x', 'x', 1}},
+        {"d u k", {1, 'x'}},   {"d | u k", {1, 'x'}}, {"d u k d u", {1, 'x', 1}},
+        {"d k u", {'x'}},      {"d | k u", {'x'}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.events);
+        headless::reset_machine();
+        mouse_present = mouse_reset(nullptr);
+        set_mode_640x480();
+        feed(c.events);
+        for (int16_t want : c.answers) {
+            click_x = click_y = -1;
+            EXPECT_EQ(answer(), want);
+            EXPECT_EQ(click_x, want == 1 ? 202 : 0);
+            EXPECT_EQ(click_y, want == 1 ? 101 : 0);
+        }
+        EXPECT_TRUE(headless::script_used_up());
+        machine_push_key('z');
+        EXPECT_EQ(answer(), 'z');
+        EXPECT_EQ(answer(), -1);
+    }
+    mouse_present = 0;
 }
 
 } // namespace

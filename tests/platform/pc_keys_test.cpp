@@ -1,4 +1,5 @@
 #include "platform/pc_keys.h"
+#include "platform/window_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@ std::vector<int> bytes_of(int usb, bool num_lock) {
 }
 
 TEST(SdlKeys, TheWindowsOwnKeysAreTakenOnlyWithTheirModifiers) {
-    using pc_keys::window_key;
     struct case_type {
         const char* key;
         int usb;
@@ -34,9 +34,10 @@ TEST(SdlKeys, TheWindowsOwnKeysAreTakenOnlyWithTheirModifiers) {
         {"Print Screen", 70, false, false, window_key::screenshot},
         {"Ctrl+Print Screen", 70, false, true, window_key::screenshot},
         {"Alt+F10", 67, true, false, window_key::none},
+        {"Alt+F12", 69, true, false, window_key::reading_aloud},
+        {"F12", 69, false, false, window_key::none},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(pc_keys::window_key_of(c.usb, c.alt, c.ctrl), c.taken) << c.key;
+    for (const auto& c : cases) EXPECT_EQ(window_key_of(c.usb, c.alt, c.ctrl), c.taken) << c.key;
 }
 
 TEST(SdlKeys, UsbCodesBecomeTheConsolesBytes) {
@@ -54,6 +55,7 @@ TEST(SdlKeys, UsbCodesBecomeTheConsolesBytes) {
         {"Right", 79, {0, 77}},   {"Left", 80, {0, 75}},
         {"Down", 81, {0, 80}},    {"Up", 82, {0, 72}},
         {"Enter", 40, {13}},      {"keypad Enter", 88, {13}},
+        {"Return2", 158, {13}},   {"Print Screen", 70, {}},
         {"Esc", 41, {27}},        {"Backspace", 42, {8}},
         {"Tab", 43, {9}},         {"A (typed as text)", 4, {}},
         {"Space (text)", 44, {}}, {"Shift", 225, {}},
@@ -69,7 +71,19 @@ TEST(SdlKeys, KeypadIsExtendedOnlyWithNumLockOff) {
         EXPECT_EQ(bytes_of(usb, false), (std::vector<int>{0, pc})) << usb;
         EXPECT_TRUE(bytes_of(usb, true).empty()) << usb; // digits come as text
     }
-    EXPECT_TRUE(bytes_of(93, false).empty()); // keypad 5 has no extended code
+    EXPECT_TRUE(bytes_of(93, false).empty());             // keypad 5 has no extended code
+    EXPECT_EQ(bytes_of(88, false), std::vector<int>{13}); // keypad Enter is Enter either way
+}
+
+// The codes the menus and the viewer act on are the console's: a character, or the scan code
+// that follows an extended key's 0.
+TEST(SdlKeys, TheReadersCodesAreTheConsoles) {
+    const std::pair<int, int> codes[] = {
+        {key_enter, 13}, {key_esc, 27},       {key_f1, 59},         {key_f10, 68},   {key_home, 71},
+        {key_up, 72},    {key_page_up, 73},   {key_left, 75},       {key_right, 77}, {key_end, 79},
+        {key_down, 80},  {key_page_down, 81}, {key_save_upper, 83}, {key_save, 115},
+    };
+    for (auto [code, want] : codes) EXPECT_EQ(code, want);
 }
 
 TEST(SdlKeys, TextBecomesCodePageBytes) {

@@ -4,6 +4,7 @@
 #include "check/text_layout.h"
 #include "content/content_file.h"
 #include "content/menu_tables.h"
+#include "platform/screen_geometry.h"
 #include "sample/frame_picture.h"
 #include "sample/issue_builder.h"
 #include "sample/pcx_encoder.h"
@@ -142,20 +143,21 @@ TEST(SampleBuilder, SourceThatDoesNotFitItsRowIsAnError) {
 
 TEST(FramePicture, KeepsTheFrameGeometry) {
     pcx_image frame = draw_frame_picture();
-    ASSERT_EQ(frame.pixels.size(), 640u * 480u);
-    auto at = [&](int x, int y) { return frame.pixels[y * 640 + x]; };
+    ASSERT_EQ(frame.pixels.size(), size_t{screen_pixels});
+    auto at = [&](int x, int y) { return frame.pixels[y * screen_width + x]; };
     auto all = [&](int x1, int y1, int x2, int y2, uint8_t colour) {
         for (int y = y1; y <= y2; ++y)
             for (int x = x1; x <= x2; ++x)
                 if (at(x, y) != colour) return false;
         return true;
     };
+    const int right = screen_width - 1, bottom = screen_height - 1;
     EXPECT_TRUE(all(202, 9, 465, 24, 0)); // title box between the figures' columns
     EXPECT_TRUE(all(200, 9, 465, 11, 0));
     EXPECT_NE(at(199, 15), 0); // the figures overlap its outermost columns
     EXPECT_NE(at(466, 15), 0);
     EXPECT_TRUE(all(0, 31, 1, 443, 3)); // outer sides
-    EXPECT_TRUE(all(637, 31, 639, 443, 3));
+    EXPECT_TRUE(all(637, 31, right, 443, 3));
     EXPECT_TRUE(all(2, 31, 4, 443, 0)); // gap
     EXPECT_TRUE(all(634, 31, 636, 443, 0));
     EXPECT_TRUE(all(2, 31, 636, 33, 0));
@@ -164,9 +166,9 @@ TEST(FramePicture, KeepsTheFrameGeometry) {
     EXPECT_TRUE(all(632, 34, 633, 440, 3));
     EXPECT_TRUE(all(5, 34, 633, 35, 3));
     EXPECT_TRUE(all(5, 439, 633, 440, 3));
-    EXPECT_TRUE(all(7, 36, 631, 438, 0));    // interior
-    EXPECT_TRUE(all(298, 453, 340, 468, 0)); // page-number box
-    EXPECT_TRUE(all(0, 479, 639, 479, 3));   // bottom bar under the captions
+    EXPECT_TRUE(all(7, 36, 631, 438, 0));          // interior
+    EXPECT_TRUE(all(298, 453, 340, 468, 0));       // page-number box
+    EXPECT_TRUE(all(0, bottom, right, bottom, 3)); // bottom bar under the captions
 
     const struct {
         int x1, y1, x2, y2;

@@ -21,7 +21,7 @@ struct HelpPage : ::testing::Test {
     void SetUp() override {
         headless::reset_machine();
         set_mode_640x480();
-        fill_box(1, backdrop, 0, 0, 639, 479);
+        fill_box(1, backdrop, 0, 0, screen_width - 1, screen_height - 1);
         mouse_present = mouse_reset(nullptr);
     }
     void TearDown() override { mouse_present = 0; }
@@ -111,8 +111,8 @@ TEST_F(HelpPage, LabelsInYellowTextInGreyBlueInsideItsBox) {
                 }
         }
     // The rest of the work area is cleared, and nothing outside it is touched.
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) {
+    for (int y = 0; y < screen_height; ++y)
+        for (int x = 0; x < screen_width; ++x) {
             bool in_text = x >= 15 && x <= 614 && y >= 43 && y <= 394;
             bool in_work_area = x >= 15 && x <= 623 && y >= 40 && y <= 438;
             if (!in_text) {

@@ -33,31 +33,34 @@ struct InputPoller : ::testing::Test {
     // Every pixel differs from its neighbours and none is the pointer's colour 2.
     static int pattern_at(int x, int y) { return 10 + (x * 3 + y * 7) % 200; }
     static void paint_pattern() {
-        for (int16_t y = 0; y < 480; ++y)
-            for (int16_t x = 0; x < 640; ++x) put_pixel(1, pattern_at(x, y), x, y);
+        for (int16_t y = 0; y < screen_height; ++y)
+            for (int16_t x = 0; x < screen_width; ++x) put_pixel(1, pattern_at(x, y), x, y);
     }
     static std::vector<uint8_t> current_screen() {
-        return {headless::frame(), headless::frame() + 640 * 480};
+        return {headless::frame(), headless::frame() + screen_pixels};
     }
+    // Taken out of the folder as it is read: a dump never replaces a file, and the next case
+    // writes one of the same name.
     std::vector<uint8_t> read_dump(const std::string& name) {
         std::string bytes = read_file(dir.path() / name);
-        EXPECT_EQ(bytes.size(), 640u * 480 + 768) << name;
-        bytes.resize(640 * 480);
+        std::filesystem::remove(dir.path() / name);
+        EXPECT_EQ(bytes.size(), headless::raw_size) << name;
+        bytes.resize(screen_pixels);
         return {bytes.begin(), bytes.end()};
     }
     // The screen shows the pattern with shape's ink at (x, y) in colour 2, or only the pattern
     // when shape is null.
     static ::testing::AssertionResult shows(const std::vector<uint8_t>& screen,
                                             const shape_table* shape, int x, int y) {
-        for (int py = 0; py < 480; ++py)
-            for (int px = 0; px < 640; ++px) {
+        for (int py = 0; py < screen_height; ++py)
+            for (int px = 0; px < screen_width; ++px) {
                 int r = py - y, k = px - x;
                 bool ink = shape && r >= 0 && r < 10 && k >= 0 && k < 16 && (*shape)[r][k];
                 int want = ink ? 2 : pattern_at(px, py);
-                if (screen[py * 640 + px] != want)
+                if (screen[py * screen_width + px] != want)
                     return ::testing::AssertionFailure()
-                           << "pixel (" << px << "," << py << ") is " << int(screen[py * 640 + px])
-                           << ", not " << want;
+                           << "pixel (" << px << "," << py << ") is "
+                           << int(screen[py * screen_width + px]) << ", not " << want;
             }
         return ::testing::AssertionSuccess();
     }

@@ -17,16 +17,16 @@ struct TextRenderer : ::testing::Test {
     void SetUp() override {
         headless::reset_machine();
         set_mode_640x480();
-        fill_box(1, backdrop, 0, 0, 639, 479);
+        fill_box(1, backdrop, 0, 0, screen_width - 1, screen_height - 1);
     }
     static std::vector<uint8_t> screen() {
-        return {headless::frame(), headless::frame() + 640 * 480};
+        return {headless::frame(), headless::frame() + screen_pixels};
     }
     // The leftmost and rightmost columns holding a pixel that is not the backdrop (-1 for none).
     static std::pair<int, int> drawn_columns() {
         int first = -1, last = -1;
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x)
+        for (int y = 0; y < screen_height; ++y)
+            for (int x = 0; x < screen_width; ++x)
                 if (headless::pixel(x, y) != backdrop) {
                     if (first < 0 || x < first) first = x;
                     if (x > last) last = x;
@@ -141,12 +141,13 @@ TEST_F(TextRenderer, TitleAndHeadlineOfTheMainMenu) {
 
     // Nothing changed outside the two lines.
     auto after = screen();
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) {
+    for (int y = 0; y < screen_height; ++y)
+        for (int x = 0; x < screen_width; ++x) {
             bool in_title = x >= 286 && x < 286 + 96 && y >= 10 && y < 26;
             bool in_headline = x >= 51 && x < 51 + 256 && y >= 70 && y < 86;
             if (!in_title && !in_headline) {
-                ASSERT_EQ(after[y * 640 + x], before[y * 640 + x]) << x << "," << y;
+                ASSERT_EQ(after[y * screen_width + x], before[y * screen_width + x])
+                    << x << "," << y;
             }
         }
 }

@@ -69,13 +69,13 @@ inline std::vector<picture_on_page> pictures_of(const std::string& page) {
     return found;
 }
 
-// A raw dump: 640 x 480 indices, then 768 palette bytes.
+// A raw dump: the screen's indices, then its palette bytes.
 struct screen_dump {
     std::string bytes;
     explicit screen_dump(const std::string& path) : bytes(read_file(path)) {}
-    bool complete() const { return bytes.size() == 640 * 480 + 768; }
+    bool complete() const { return bytes.size() == headless::raw_size; }
     const uint8_t* frame() const { return reinterpret_cast<const uint8_t*>(bytes.data()); }
-    const uint8_t* palette() const { return frame() + 640 * 480; }
+    const uint8_t* palette() const { return frame() + screen_pixels; }
     uint8_t at(int x, int y) const { return pixel_of(frame(), x, y); }
 };
 
@@ -85,13 +85,14 @@ inline std::string first_difference(const screen_dump& a, const screen_dump& b,
                                     bool with_palette = true) {
     if (!a.complete() || !b.complete()) return "a dump is missing";
     int pixels = 0, colours = 0, first = -1;
-    for (int i = 0; i < 640 * 480; ++i)
+    for (int i = 0; i < screen_pixels; ++i)
         if (a.frame()[i] != b.frame()[i] && pixels++ == 0) first = i;
-    for (int i = 0; i < 768 && with_palette; ++i) colours += a.palette()[i] != b.palette()[i];
+    for (int i = 0; i < palette_bytes && with_palette; ++i)
+        colours += a.palette()[i] != b.palette()[i];
     if (pixels == 0 && colours == 0) return "";
-    return std::to_string(pixels) + " pixels differ, the first at (" + std::to_string(first % 640) +
-           "," + std::to_string(first / 640) + "); " + std::to_string(colours) +
-           " palette bytes differ";
+    return std::to_string(pixels) + " pixels differ, the first at (" +
+           std::to_string(first % screen_width) + "," + std::to_string(first / screen_width) +
+           "); " + std::to_string(colours) + " palette bytes differ";
 }
 
 // The sample issue copied into a fresh current directory, where the reader runs.

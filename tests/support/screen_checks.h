@@ -64,10 +64,10 @@ template <class F> run_end run_screen(F f) {
     }
 }
 
-// A pixel of a frame of 640 x 480 indices (the headless screen when frame is null); 0 off it.
+// A pixel of a frame of the screen's indices (the headless screen when frame is null); 0 off it.
 inline uint8_t pixel_of(const uint8_t* frame, int x, int y) {
-    if (x < 0 || y < 0 || x >= 640 || y >= 480) return 0;
-    return frame ? frame[y * 640 + x] : headless::pixel(x, y);
+    if (x < 0 || y < 0 || x >= screen_width || y >= screen_height) return 0;
+    return frame ? frame[y * screen_width + x] : headless::pixel(x, y);
 }
 
 // Whether the glyph's ink pixels at (x, y) all show the colour (a glyph without ink never does).
@@ -120,5 +120,5 @@ inline int count_not_colour(int x1, int y1, int x2, int y2, int colour,
 }
 
 inline std::vector<uint8_t> frame_copy() {
-    return std::vector<uint8_t>(headless::frame(), headless::frame() + 640 * 480);
+    return std::vector<uint8_t>(headless::frame(), headless::frame() + screen_pixels);
 }

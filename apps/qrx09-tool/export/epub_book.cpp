@@ -138,7 +138,7 @@ const char* const container_document =
 
 class zip_writer {
   public:
-    bool open(const std::filesystem::path& path, std::string* error) {
+    bool open(const std::filesystem::path& path, std::string* error, int* error_number) {
         z_ = load_zip_library(error);
         if (!z_) return false;
         int code = 0;
@@ -147,6 +147,7 @@ class zip_writer {
             zip_error_t e;
             z_->error_init_with_code(&e, code);
             *error = "cannot write " + path.string() + ": " + z_->error_strerror(&e);
+            if (z_->error_system_type(&e) == ZIP_ET_SYS) *error_number = z_->error_code_system(&e);
             z_->error_fini(&e);
         }
         return zip_ != nullptr;
@@ -162,12 +163,14 @@ class zip_writer {
     bool add_file(const std::string& name, const std::filesystem::path& file) {
         return add_source(name, z_->source_file(zip_, file.c_str(), 0, -1), true);
     }
-    bool close(std::string* error) {
+    bool close(std::string* error, int* error_number) {
         if (ok_ && z_->close(zip_) == 0) {
             zip_ = nullptr;
             return true;
         }
         *error = std::string("cannot write the e-book: ") + z_->strerror(zip_);
+        zip_error_t* e = z_->get_error(zip_);
+        if (z_->error_system_type(e) == ZIP_ET_SYS) *error_number = z_->error_code_system(e);
         return false;
     }
 
@@ -199,7 +202,8 @@ class zip_writer {
 
 bool write_epub(const export_contents& contents, const std::filesystem::path& root,
                 const std::filesystem::path& path, const std::string& identifier,
-                std::time_t modified, std::string* error) {
+                std::time_t modified, std::string* error, int* error_number) {
+    *error_number = 0;
     std::set<int> used;
     std::vector<std::pair<std::string, std::string>> documents;
     documents.emplace_back("EPUB/title.xhtml", title_document(contents, &used));
@@ -209,7 +213,7 @@ bool write_epub(const export_contents& contents, const std::filesystem::path& ro
             text_document(contents, contents.texts[i], contents.pages[i], &used));
     zip_writer zip;
     zip.mtime = modified;
-    if (!zip.open(path, error)) return false;
+    if (!zip.open(path, error, error_number)) return false;
     zip.add("mimetype", "application/epub+zip", true);
     zip.add("META-INF/container.xml", container_document, false);
     zip.add("EPUB/package.opf", package_document(contents, used, identifier, modified), false);
@@ -220,5 +224,5 @@ bool write_epub(const export_contents& contents, const std::filesystem::path& ro
         const std::string file = contents.pictures[n].file_name();
         zip.add_file("EPUB/" + file, root / file);
     }
-    return zip.close(error);
+    return zip.close(error, error_number);
 }

@@ -8,7 +8,8 @@
 #include <string>
 
 // Writes the book to `path`; `root` is the export's folder, where the pictures' PNG files lie.
-// `identifier` and `modified` make the same content file give the same book.
+// `identifier` and `modified` make the same content file give the same book. When the file
+// cannot be written, *error_number holds the system's error (0 for any other failure).
 bool write_epub(const export_contents& contents, const std::filesystem::path& root,
                 const std::filesystem::path& path, const std::string& identifier,
-                std::time_t modified, std::string* error);
+                std::time_t modified, std::string* error, int* error_number);

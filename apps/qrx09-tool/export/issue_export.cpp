@@ -1,12 +1,15 @@
 #include "export/issue_export.h"
 
 #include "content/content_file.h"
+#include "content/text_utf8.h"
 #include "export/epub_book.h"
 #include "export/export_contents.h"
+#include "export/interruption.h"
 #include "export/output_dir.h"
 #include "export/png_indexed.h"
 #include "export/reader_runs.h"
 #include "export/web_site.h"
+#include "platform/headless/headless.h"
 
 #include <cstdio>
 #include <fstream>
@@ -55,25 +58,9 @@ std::string book_identifier(std::string_view bytes) {
     return buffer;
 }
 
-// The files an earlier export in this folder listed, when they are plain names inside it.
-std::vector<std::string> earlier_files(const fs::path& folder) {
-    std::vector<std::string> files;
-    std::ifstream in(folder / manifest_name);
-    json old = json::parse(in, nullptr, false);
-    if (!old.is_object() || !old.contains("files") || !old["files"].is_array()) return files;
-    for (const json& f : old["files"]) {
-        if (!f.is_string()) continue;
-        fs::path p = f.get<std::string>();
-        bool inside = !p.empty() && p.is_relative();
-        for (const fs::path& part : p)
-            if (part == ".." || part == ".") inside = false;
-        if (inside) files.push_back(p.generic_string());
-    }
-    return files;
-}
-
 struct exporter {
     fs::path content;
+    export_options options;
     output_dir out;
     export_contents c;
     std::vector<text_entry> all_texts;
@@ -81,13 +68,11 @@ struct exporter {
     bool content_readable = false;
 
     void problem(std::string what) { problems.push_back(std::move(what)); }
+    // A failure to write or a signal ends the export at the next file.
+    bool stopping() const { return out.failed() || interruption_signal() != 0; }
 
     void write(const std::string& name, std::string_view bytes) {
-        std::string error;
-        if (out.write(name, bytes, &error))
-            c.files.insert(name);
-        else
-            problem(error);
+        if (!stopping() && out.write(name, bytes)) c.files.insert(name);
     }
 
     void texts(std::string_view bytes) {
@@ -104,8 +89,9 @@ struct exporter {
                         " of its " + std::to_string(t.length) +
                         " bytes; only those are exported, the rest is blank as in the reader");
             c.texts.push_back(t);
+            if (stopping()) return;
             c.pages.push_back(lay_out_text(t.bytes));
-            write(t.name() + ".txt", text_utf8(c.pages.back()));
+            write(t.name() + ".txt", text_to_utf8(t.bytes));
         }
     }
 
@@ -127,27 +113,27 @@ struct exporter {
                 problem(name + ": the reader's decoder draws nothing of it; it is not exported");
                 continue;
             }
-            fs::path temporary;
+            if (stopping()) return;
+            output_file file;
             std::string error;
-            if (out.temporary_for(p.file_name(), &temporary, &error) &&
-                write_indexed_png(temporary, p.width, p.height, p.pixels.data(), p.palette,
-                                  &error) &&
-                out.commit(temporary, p.file_name(), &error))
+            if (out.begin(p.file_name(), &file) &&
+                write_indexed_png(&file, p.width, p.height, p.pixels.data(), p.palette, &error) &&
+                file.commit())
                 c.files.insert(p.file_name());
-            else
-                problem(error);
+            else if (!error.empty() && !out.failed())
+                problem(name + ": " + error);
         }
     }
 
-    // One run of the reader that opens every text and turns every page, taking a shot of each.
+    // One run of the reader that opens every text and turns its pages, each screen encoded as
+    // it is shown. Unless every page is asked for, a text's screens stop after its first ones
+    // (no text of a sound file has more pages).
     void screens() {
         screen_run run;
-        std::vector<std::pair<std::string, std::string>> shots; // (shot name, file)
-        // Raw dumps, taken when a shot would be, become indexed PNGs: far quicker to encode.
+        std::vector<std::string> shots; // each screen's file, by number
         auto shot = [&](const std::string& file) {
-            std::string name = "screen" + std::to_string(shots.size()) + ".raw";
-            run.lines.push_back("dump " + name);
-            shots.emplace_back(name, file);
+            run.screen(shots.size());
+            shots.push_back(file);
         };
         bool help_taken = false;
         auto open_text = [&](const text_entry& t) {
@@ -156,67 +142,78 @@ struct exporter {
                    !(c.texts[index].table == t.table && c.texts[index].row == t.row))
                 ++index;
             if (index == c.texts.size()) return; // not exported: not opened either
-            run.lines.push_back("key Enter");
+            run.key("Enter");
             if (!help_taken) {
-                run.lines.push_back("key F1");
+                run.key("F1");
                 shot("screens/help.png");
-                run.lines.push_back("key Space");
+                run.key("Space");
                 help_taken = true;
             }
-            for (size_t p = 0; p < c.pages[index].size(); ++p) {
-                if (p > 0) run.lines.push_back("key Right");
+            size_t pages = c.pages[index].size();
+            size_t shown = options.all_pages ? pages : std::min(pages, screens_per_text);
+            if (shown < pages)
+                problem(text_words(t) + ": " + std::to_string(pages) +
+                        " pages; screens of its first " + std::to_string(shown) +
+                        " only are written, of the other " + std::to_string(pages - shown) +
+                        " none (--all-pages writes them all)");
+            for (size_t p = 0; p < shown; ++p) {
+                if (p > 0) run.key("Right");
                 shot(export_contents::screen_name(t, p));
             }
-            run.lines.push_back("key Esc");
+            run.key("Esc");
         };
         shot("screens/menu.png");
-        run.lines.push_back("key Enter");
+        run.key("Enter");
         shot("screens/info-menu.png");
         bool first = true;
         for (const text_entry& t : all_texts) {
             if (t.table != all_texts.front().table) continue;
-            if (!first) run.lines.push_back("key Down");
+            if (!first) run.key("Down");
             first = false;
             open_text(t);
         }
-        run.lines.push_back("key Esc");
+        run.key("Esc");
         for (const text_entry& t : all_texts) {
             if (t.table == all_texts.front().table) continue;
-            run.lines.push_back("key Down");
+            run.key("Down");
             open_text(t);
         }
-        run.lines.push_back("key Esc");
+        run.key("Esc");
+        out.expect_files(out.written().size() + shots.size() + c.texts.size() + 4);
 
         fs::path work = out.scratch();
+        if (stopping()) return;
         std::error_code ec;
         fs::create_symlink(fs::absolute(content), work / content_file_name, ec);
         if (ec) {
-            problem("cannot prepare the reader's run for the screens: " + ec.message());
+            out.fail(ec.value(), work / content_file_name);
             return;
         }
-        std::vector<std::string> errors;
-        try {
-            run_reader(work, run, &errors);
-        } catch (const fs::filesystem_error& e) {
-            errors.push_back(e.what());
-        }
-        for (const std::string& e : errors) problem("screens: " + e);
-        for (const auto& [name, file] : shots) {
+        std::vector<bool> taken(shots.size());
+        auto take = [&](size_t number) {
+            if (stopping() || number >= shots.size()) return false;
+            taken[number] = true;
+            output_file file;
             std::string error;
-            if (!fs::exists(work / name)) {
-                problem("screens: the reader's run ended before " + file + " was shown");
-                continue;
-            }
-            fs::path temporary;
-            if (out.temporary_for(file, &temporary, &error) &&
-                screen_dump_to_png(work / name, temporary, &error) &&
-                out.commit(temporary, file, &error))
-                c.files.insert(file);
-            else
-                problem(error);
-            fs::remove(work / name, ec);
+            if (out.begin(shots[number], &file) &&
+                write_screen_png(&file, headless::frame(), headless::palette(), &error) &&
+                file.commit())
+                c.files.insert(shots[number]);
+            else if (!error.empty() && !out.failed())
+                problem("screens: " + shots[number] + ": " + error);
+            return !stopping();
+        };
+        std::string error;
+        try {
+            if (!run_reader(work, run, take, &error)) problem("screens: " + error);
+        } catch (const fs::filesystem_error& e) {
+            problem(std::string("screens: ") + e.what());
         }
         out.remove_scratch();
+        if (stopping()) return;
+        for (size_t i = 0; i < shots.size(); ++i)
+            if (!taken[i])
+                problem("screens: the reader's run ended before " + shots[i] + " was shown");
     }
 
     void site() {
@@ -224,18 +221,26 @@ struct exporter {
     }
 
     void book(std::string_view bytes) {
+        if (stopping()) return;
         const std::string name = "valtorin-09.epub";
         std::time_t modified = 0;
         struct stat st {};
         if (::stat(content.c_str(), &st) == 0) modified = st.st_mtime;
         fs::path temporary;
         std::string error;
-        if (out.temporary_for(name, &temporary, &error) &&
-            write_epub(c, out.root(), temporary, book_identifier(bytes), modified, &error) &&
-            out.commit(temporary, name, &error))
-            c.files.insert(name);
-        else
-            problem(error);
+        int error_number = 0;
+        if (!out.temporary_for(name, &temporary)) return;
+        if (!write_epub(c, out.root(), temporary, book_identifier(bytes), modified, &error,
+                        &error_number)) {
+            std::error_code ec;
+            fs::remove(temporary, ec);
+            if (error_number != 0)
+                out.fail(error_number, out.root() / name);
+            else
+                out.fail(error);
+            return;
+        }
+        if (out.commit_written(temporary, name)) c.files.insert(name);
     }
 
     json text_record(const text_entry& t) const {
@@ -266,6 +271,7 @@ struct exporter {
     }
 
     void manifest(uint64_t size) {
+        if (stopping()) return;
         json m;
         m["content_file"] = {{"size", size}};
         json texts = json::array();
@@ -288,49 +294,67 @@ struct exporter {
         json files = out.written();
         files.push_back(manifest_name);
         m["files"] = files;
+        m["generator"] = options.generator;
+        json checksums = json::object();
+        for (const std::string& f : out.written()) checksums[f] = out.checksums().at(f);
+        m["checksums"] = checksums;
         write(manifest_name, m.dump(2) + "\n");
     }
 };
 
 } // namespace
 
-export_result export_issue(const fs::path& content_file, const fs::path& folder) {
+export_result export_issue(const fs::path& content_file, const fs::path& folder,
+                           const export_options& options) {
     export_result result;
+    interruption_watch watch;
     exporter e;
     e.content = content_file;
-    std::vector<std::string> earlier;
-    if (!e.out.open(folder, &result.refusal)) {
+    e.options = options;
+    // A content file that is not there (or cannot be read) is a wrong command line: the folder
+    // is not touched.
+    std::string bytes;
+    uint64_t size = 0;
+    if (!read_content(content_file, &bytes, &size, &result.failure)) {
         result.status = 2;
         return result;
     }
-    if (fs::exists(folder / manifest_name)) earlier = earlier_files(folder);
-
-    std::string bytes, why;
-    uint64_t size = 0;
-    e.content_readable = read_content(content_file, &bytes, &size, &why);
-    if (!e.content_readable) {
-        e.problem(why + ": nothing of the issue can be read");
-    } else if (size != content_file_size) {
+    switch (e.out.open(folder, options.generator, &result.failure)) {
+    case output_dir::opening::ready:
+        break;
+    case output_dir::opening::failed:
+        result.status = 3;
+        return result;
+    default:
+        result.status = 2;
+        return result;
+    }
+    if (size != content_file_size)
         e.problem("the file is " + std::to_string(size) + " bytes long, but a content file is " +
                   std::to_string(content_file_size) + " bytes");
-    }
-    e.content_readable = e.content_readable && !bytes.empty();
+    e.content_readable = !bytes.empty();
     e.texts(bytes);
     e.pictures(bytes);
-    if (e.content_readable) e.screens();
-    e.site();
+    if (e.content_readable && !e.stopping()) e.screens();
+    if (!e.stopping()) e.site();
     e.book(bytes);
     e.write("index.html", web_index(e.c));
     e.manifest(size);
 
-    // Files of an earlier export that this one did not write again would mislead.
-    for (const std::string& f : earlier) {
-        if (e.c.has(f)) continue;
-        std::error_code ec;
-        if (e.out.holds_plain_file(f)) fs::remove(folder / f, ec);
-    }
     result.problems = e.problems;
+    result.kept = e.out.kept();
     result.files = e.out.written();
-    result.status = e.problems.empty() ? 0 : 1;
+    if (int signal = interruption_signal()) {
+        e.out.remove_scratch();
+        result.signal = signal;
+        result.status = 128 + signal;
+    } else if (e.out.failed()) {
+        e.out.remove_scratch();
+        result.failure = e.out.failure();
+        result.status = 3;
+    } else {
+        e.out.finish();
+        result.status = !result.kept.empty() ? 3 : !result.problems.empty() ? 1 : 0;
+    }
     return result;
 }

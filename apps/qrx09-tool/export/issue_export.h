@@ -5,12 +5,24 @@
 #include <string>
 #include <vector>
 
+struct export_options {
+    std::string generator;  // "qrx09-tool export" and the version, for the manifest
+    bool all_pages = false; // every page's screen, not only each text's first ones
+};
+
+// Screens written of each text unless every page is asked for.
+constexpr size_t screens_per_text = 50;
+
 struct export_result {
-    int status = 0;                    // 0 all written, 1 something could not be, 2 refused
-    std::string refusal;               // why the folder was refused (status 2)
-    std::vector<std::string> problems; // in plain words, one a line
+    // 0 all written; 1 the content file is damaged (what could be read was written); 2 the
+    // folder is refused or another export is writing it; 3 the output could not be written
+    int status = 0;
+    std::string failure;               // why (status 2 and 3), one sentence
+    int signal = 0;                    // the export was cut short by this signal
+    std::vector<std::string> problems; // of the content file, in plain words, one a line
+    std::vector<std::string> kept;     // files of the folder not written over, one a line
     std::vector<std::string> files;    // relative to the folder, in the order written
 };
 
 export_result export_issue(const std::filesystem::path& content_file,
-                           const std::filesystem::path& folder);
+                           const std::filesystem::path& folder, const export_options& options);

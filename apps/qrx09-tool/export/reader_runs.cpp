@@ -14,18 +14,21 @@ namespace fs = std::filesystem;
 
 bool decode_picture(const fs::path& content_file, uint32_t position, int16_t number, uint16_t width,
                     uint16_t height, std::vector<uint8_t>* pixels) {
-    if (width > 640 || height > 480) return false;
+    if (width > screen_width || height > screen_height) return false;
     headless::reset_machine();
+    constexpr int16_t protect_nothing = -1; // every pixel drawn as decoded
+    constexpr int16_t left = 0, top = 0;
     try {
-        // Threshold -1 protects no value, so every pixel is drawn as decoded.
-        show_picture(content_file.c_str(), position, 0, 0, 0, -1, 0, number, 0);
+        show_picture(content_file.c_str(), position, left, top, without_palette, protect_nothing,
+                     skip_protected, number, at_position);
     } catch (const program_end&) {
         return false;
     }
     const uint8_t* frame = headless::frame();
     pixels->resize(size_t{width} * height);
     for (uint16_t y = 0; y < height; ++y)
-        std::copy(frame + y * 640, frame + y * 640 + width, pixels->data() + size_t{y} * width);
+        std::copy(frame + y * screen_width, frame + y * screen_width + width,
+                  pixels->data() + size_t{y} * width);
     return true;
 }
 
@@ -57,44 +60,37 @@ class console_silenced {
     int saved_;
 };
 
-// The reader finds its content file and writes its shots in the current folder.
-class folder_entered {
-  public:
-    explicit folder_entered(const fs::path& folder) : saved_(fs::current_path()) {
-        fs::current_path(folder);
-    }
-    ~folder_entered() {
-        std::error_code ec;
-        fs::current_path(saved_, ec);
-    }
-    folder_entered(const folder_entered&) = delete;
-    folder_entered& operator=(const folder_entered&) = delete;
-
-  private:
-    fs::path saved_;
-};
-
 } // namespace
 
-bool run_reader(const fs::path& work, const screen_run& run, std::vector<std::string>* errors) {
+bool run_reader(const fs::path& work, const screen_run& run, const screen_taker& take,
+                std::string* error) {
     std::string script;
     for (const std::string& line : run.lines) script += line + "\n";
     std::vector<headless::script_line> lines;
-    std::string error;
-    if (!headless::parse_script(script, &lines, &error)) {
-        errors->push_back("the screens' script: " + error);
+    if (!headless::parse_script(script, &lines, error)) {
+        *error = "the screens' script: " + *error;
         return false;
     }
-    folder_entered entered(work);
+    script.clear();
+    script.shrink_to_fit();
+    std::error_code ec;
+    fs::path saved = fs::current_path(ec);
+    fs::current_path(work, ec);
+    if (ec) {
+        *error = "cannot enter " + work.string() + ": " + ec.message();
+        return false;
+    }
     headless::reset_machine();
     headless::set_mouse_installed(false);
     headless::load_script(std::move(lines));
+    headless::take_dumps([&take](const std::string& name) { return take(std::stoul(name)); });
     {
         console_silenced silenced;
         console_set_raw(false);
         reader_main();
         console_flush();
     }
-    for (const std::string& e : headless::shot_errors()) errors->push_back(e);
+    headless::take_dumps(nullptr);
+    fs::current_path(saved, ec);
     return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,20 @@
 bool decode_picture(const std::filesystem::path& content_file, uint32_t position, int16_t number,
                     uint16_t width, uint16_t height, std::vector<uint8_t>* pixels);
 
-// A scripted run of the reader: keys and shots, one script line each ("key Enter",
-// "shot NAME.png", a plain name without blanks).
+// A scripted run of the reader: keys and screens, one script line each ("key Enter", or
+// "screen N" for the screen shown when the reader next waits).
 struct screen_run {
     std::vector<std::string> lines;
+    void key(const std::string& name) { lines.push_back("key " + name); }
+    void screen(size_t number) { lines.push_back("dump " + std::to_string(number)); }
 };
 
-// Runs the reader without a mouse in `work` (which holds the content file by the reader's name,
-// and where the shots are written), with its console output kept off standard output. Returns
-// false with a reason when the script cannot run; shots that failed are added to errors.
-bool run_reader(const std::filesystem::path& work, const screen_run& run,
-                std::vector<std::string>* errors);
+// Called with a screen's number as the reader shows it, its frame and palette on the machine
+// (headless::frame(), headless::palette()); returns false to end the run there.
+using screen_taker = std::function<bool(size_t number)>;
+
+// Runs the reader without a mouse in `work` (which holds the content file by the reader's name),
+// with its console output kept off standard output. Returns false with a reason when the
+// script cannot run.
+bool run_reader(const std::filesystem::path& work, const screen_run& run, const screen_taker& take,
+                std::string* error);

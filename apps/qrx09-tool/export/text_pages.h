@@ -1,5 +1,5 @@
 // A text as the viewer lays it out: pages of lines of character cells, highlights and the
-// places of its pictures. The plain text, the web pages and the e-book are written from this.
+// places of its pictures. The web pages and the e-book are written from this.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,12 +25,9 @@ struct text_page {
 // Lays out a text's bytes as the viewer draws them: the last byte is never drawn, a page
 // break starts the next page, a line feed the next line; carriage returns and 0x1A take no
 // room, a tab three blank cells; a picture reference takes no room and is stepped over as the
-// viewer steps over it. There are as many pages as the viewer counts.
+// viewer steps over it. There are as many pages as the viewer counts. (The plain text is
+// text_to_utf8 of content/text_utf8.h.)
 std::vector<text_page> lay_out_text(std::string_view bytes);
 
 // One line as UTF-8 without its trailing blanks.
 std::string line_utf8(const std::vector<text_cell>& line);
-
-// The whole text as UTF-8: lines end with LF, a page break is a form feed where it stood,
-// trailing blanks are gone and the text ends with exactly one LF.
-std::string text_utf8(const std::vector<text_page>& pages);

@@ -29,6 +29,9 @@ const zip_library* load_zip_library(std::string* error) {
                find(handle, "zip_error_init_with_code", &z.error_init_with_code) &&
                find(handle, "zip_error_strerror", &z.error_strerror) &&
                find(handle, "zip_error_fini", &z.error_fini) &&
+               find(handle, "zip_get_error", &z.get_error) &&
+               find(handle, "zip_error_system_type", &z.error_system_type) &&
+               find(handle, "zip_error_code_system", &z.error_code_system) &&
                find(handle, "zip_source_buffer", &z.source_buffer) &&
                find(handle, "zip_source_file", &z.source_file) &&
                find(handle, "zip_source_free", &z.source_free) &&

@@ -13,6 +13,9 @@ struct zip_library {
     decltype(&::zip_error_init_with_code) error_init_with_code;
     decltype(&::zip_error_strerror) error_strerror;
     decltype(&::zip_error_fini) error_fini;
+    decltype(&::zip_get_error) get_error;
+    decltype(&::zip_error_system_type) error_system_type;
+    decltype(&::zip_error_code_system) error_code_system;
     decltype(&::zip_source_buffer) source_buffer;
     decltype(&::zip_source_file) source_file;
     decltype(&::zip_source_free) source_free;

@@ -1,12 +1,13 @@
 #include "sample/frame_picture.h"
 
+#include "platform/screen_geometry.h"
 #include "sample/pixel_font.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr int width = 640, height = 480;
+constexpr int width = screen_width, height = screen_height;
 
 // Colours of the frame; they are shown in the reader's own entries 0..3.
 constexpr uint8_t black = 0, grey_blue = 1, yellow = 2, teal = 3;
@@ -23,11 +24,12 @@ struct canvas {
         for (int y = y1; y <= y2; ++y)
             for (int x = x1; x <= x2; ++x) put(x, y, colour);
     }
-    void outline(int x1, int y1, int x2, int y2, uint8_t colour) {
-        box(x1, y1, x2, y1, colour);
-        box(x1, y2, x2, y2, colour);
-        box(x1, y1, x1, y2, colour);
-        box(x2, y1, x2, y2, colour);
+    void box(const screen_rect& r, uint8_t colour) { box(r.x1, r.y1, r.x2, r.y2, colour); }
+    void outline(const screen_rect& r, uint8_t colour) {
+        box(r.x1, r.y1, r.x2, r.y1, colour);
+        box(r.x1, r.y2, r.x2, r.y2, colour);
+        box(r.x1, r.y1, r.x1, r.y2, colour);
+        box(r.x2, r.y1, r.x2, r.y2, colour);
     }
     // A bitmap of digit characters; other characters leave the pixel as it is.
     void bitmap(int x, int y, const char* const* rows, int count, bool mirror = false) {
@@ -72,43 +74,56 @@ int text_width(const char* s, int scale) {
     return static_cast<int>(std::strlen(s)) * 6 * scale - scale;
 }
 
+// A rectangle grown by n pixels on every side.
+constexpr screen_rect grown(const screen_rect& r, int n) {
+    return {static_cast<int16_t>(r.x1 - n), static_cast<int16_t>(r.y1 - n),
+            static_cast<int16_t>(r.x2 + n), static_cast<int16_t>(r.y2 + n)};
+}
+
 // The help figure: a question mark four pixels wide, its dot in the accent colour.
 const char* const help_mark[8] = {
     ".22.", "2..2", "...2", "..2.", ".2..", ".2..", "....", ".9..",
 };
 
 void draw_top_bar(canvas& c) {
-    c.box(0, 0, width - 1, 30, teal);
-    c.box(0, 0, width - 1, 0, grey_blue);
+    c.box(top_bar, teal);
+    c.box(top_bar.x1, top_bar.y1, top_bar.x2, top_bar.y1, grey_blue);
     c.text(15, 9, "VALTORIN #09", 2, black);
     c.two_tone_text(14, 8, "VALTORIN", 2, yellow, grey_blue, 4);
     c.text(122, 8, "#09", 2, grey_blue);
     c.box(14, 26, 157, 26, yellow);
     c.box(15, 27, 158, 27, black);
-    c.bitmap(193, 2, help_mark, 8);
-    c.box(199, 9, 466, 24, black);
-    c.bitmap(188, 12, frame_owl, frame_owl_rows);
-    c.bitmap(466, 12, frame_owl, frame_owl_rows, true);
+    c.bitmap(help_figure.x1, help_figure.y1, help_mark, 8);
+    c.box(title_box, black);
+    // The owls' outermost column lies on the title box's edge.
+    constexpr int owl_y = 12;
+    c.bitmap(title_box.x1 - frame_owl_bird_columns - 1, owl_y, frame_owl, frame_owl_rows);
+    c.bitmap(title_box.x2, owl_y, frame_owl, frame_owl_rows, true);
     c.raised_text(520, 8, "TAVERO", 2, grey_blue, black);
     c.text(520 + text_width("TAVERO", 2) + 6, 15, "1996", 1, black);
 }
 
+// Between the bars: the outer sides, a black gap, and a border line two pixels wide around the
+// interior.
 void draw_border(canvas& c) {
-    c.box(0, 31, 1, 443, teal);
-    c.box(637, 31, 639, 443, teal);
-    c.box(2, 31, 636, 443, black);
-    c.outline(5, 34, 633, 440, teal);
-    c.outline(6, 35, 632, 439, teal);
+    constexpr int left_side = 2, right_side = 3; // the outer sides' widths
+    const int top = top_bar.y2 + 1, bottom = bottom_bar.y1 - 1;
+    c.box(0, top, left_side - 1, bottom, teal);
+    c.box(width - right_side, top, width - 1, bottom, teal);
+    c.box(left_side, top, width - right_side - 1, bottom, black);
+    c.outline(grown(frame_interior, 2), teal);
+    c.outline(grown(frame_interior, 1), teal);
 }
 
 // A bottom-bar button: outline, face, bevel along the top and left, and the caption below.
-void draw_button(canvas& c, int x1, int y1, int x2, int y2, const char* caption) {
-    c.outline(x1, y1, x2, y2, black);
-    c.box(x1 + 1, y1 + 1, x2 - 1, y2 - 1, grey_blue);
-    c.box(x1 + 1, y1 + 1, x2 - 1, y1 + 1, yellow);
-    c.box(x1 + 1, y1 + 1, x1 + 1, y2 - 1, yellow);
-    int centre = (x1 + x2 + 1) / 2;
-    c.text(centre - text_width(caption, 1) / 2, 470, caption, 1, black);
+void draw_button(canvas& c, const screen_rect& b, const char* caption) {
+    constexpr int caption_y = 470;
+    c.outline(b, black);
+    c.box(grown(b, -1), grey_blue);
+    c.box(b.x1 + 1, b.y1 + 1, b.x2 - 1, b.y1 + 1, yellow);
+    c.box(b.x1 + 1, b.y1 + 1, b.x1 + 1, b.y2 - 1, yellow);
+    int centre = (b.x1 + b.x2 + 1) / 2;
+    c.text(centre - text_width(caption, 1) / 2, caption_y, caption, 1, black);
 }
 
 // An arrow pointing left (dir -1) or right (dir 1) with its tip at (tip_x, mid_y).
@@ -135,9 +150,17 @@ const char* const symbol_q[12] = {
     "00......00", "00..00..00", "00...0000.", ".00...000.", "..0000.00.", ".......00.",
 };
 
+// An arrow embossed on a button face, pointing left (dir -1) or right (dir 1) with its tip
+// inset from the button's edge: colour 2 one pixel down and right, colour 0 on top.
+void draw_arrow_symbol(canvas& c, const screen_rect& b, int dir) {
+    int tip_x = dir > 0 ? b.x1 + 4 : b.x2 - 5, mid_y = (b.y1 + b.y2 + 1) / 2 - 1;
+    draw_arrow(c, tip_x + 1, mid_y + 1, dir, yellow);
+    draw_arrow(c, tip_x, mid_y, dir, black);
+}
+
 // A symbol embossed on a button face: colour 2 one pixel down and right, colour 0 on top.
-void draw_symbol(canvas& c, int x1, int y1, int x2, int y2, const char* const* rows) {
-    int x = (x1 + x2 + 2) / 2 - 5, y = (y1 + y2 + 2) / 2 - 6;
+void draw_symbol(canvas& c, const screen_rect& b, const char* const* rows) {
+    int x = (b.x1 + b.x2 + 2) / 2 - 5, y = (b.y1 + b.y2 + 2) / 2 - 6;
     for (int r = 0; r < 12; ++r)
         for (int k = 0; k < 10; ++k)
             if (rows[r][k] == '0') c.put(x + k + 1, y + r + 1, yellow);
@@ -145,29 +168,29 @@ void draw_symbol(canvas& c, int x1, int y1, int x2, int y2, const char* const* r
 }
 
 void draw_bottom_bar(canvas& c) {
-    c.box(0, 444, width - 1, 479, teal);
-    c.box(0, 444, width - 1, 444, grey_blue);
+    c.box(bottom_bar, teal);
+    c.box(bottom_bar.x1, bottom_bar.y1, bottom_bar.x2, bottom_bar.y1, grey_blue);
 
-    draw_button(c, 12, 447, 31, 466, "Back");
-    draw_arrow(c, 17, 457, 1, yellow);
-    draw_arrow(c, 16, 456, 1, black);
-    draw_button(c, 80, 447, 99, 466, "Next");
-    draw_arrow(c, 95, 457, -1, yellow);
-    draw_arrow(c, 94, 456, -1, black);
+    draw_button(c, back_button, "Back");
+    draw_arrow_symbol(c, back_button, 1);
+    draw_button(c, next_button, "Next");
+    draw_arrow_symbol(c, next_button, -1);
 
-    draw_button(c, 151, 446, 171, 467, "Index");
-    draw_symbol(c, 151, 446, 171, 467, symbol_m);
-    draw_button(c, 462, 447, 482, 467, "Save");
-    draw_symbol(c, 462, 447, 482, 467, symbol_i);
-    draw_button(c, 560, 445, 580, 466, "Quit");
-    draw_symbol(c, 560, 445, 580, 466, symbol_q);
+    draw_button(c, index_button, "Index");
+    draw_symbol(c, index_button, symbol_m);
+    draw_button(c, save_button, "Save");
+    draw_symbol(c, save_button, symbol_i);
+    draw_button(c, quit_button, "Quit");
+    draw_symbol(c, quit_button, symbol_q);
 
-    // The page-number box, sunk into the bar.
-    c.outline(297, 452, 341, 469, grey_blue);
-    c.box(297, 452, 341, 452, black);
-    c.box(297, 452, 297, 469, black);
-    c.box(298, 453, 340, 468, black);
-    c.text(296 - text_width("Oldal", 1) - 4, 457, "Oldal", 1, black);
+    // The page-number box, sunk into the bar: lit from the bottom right, in shadow top and left.
+    const screen_rect rim = grown(page_number_box, 1);
+    c.outline(rim, grey_blue);
+    c.box(rim.x1, rim.y1, rim.x2, rim.y1, black);
+    c.box(rim.x1, rim.y1, rim.x1, rim.y2, black);
+    c.box(page_number_box, black);
+    constexpr int label_y = 457, label_gap = 5;
+    c.text(rim.x1 - label_gap - text_width("Oldal", 1), label_y, "Oldal", 1, black);
 }
 
 } // namespace

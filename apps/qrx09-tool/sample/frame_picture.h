@@ -2,7 +2,7 @@
 #pragma once
 #include "sample/pcx_encoder.h"
 
-// The frame at 640 x 480 in colours 0..3 (and five pixels of colour 9), with its palette.
+// The whole screen in colours 0..3 (and five pixels of colour 9), with its palette.
 pcx_image draw_frame_picture();
 
 // The owl beside the title box, 12 x 10: a digit is a colour index, '.' leaves the pixel as it is.

@@ -1,7 +1,8 @@
 #include "sample/issue_builder.h"
 
-#include "content/markup_bytes.h"
 #include "content/content_file.h"
+#include "content/markup_bytes.h"
+#include "content/text_walk.h"
 #include "sample/frame_picture.h"
 #include "sample/pcx_encoder.h"
 #include "sample/pictures.h"
@@ -30,23 +31,6 @@ std::string placeholder_source(std::string_view file_name) {
            "\n"
            "   {h}" +
            std::string(file_name) + "{/h}\n";
-}
-
-// Cells a byte takes on its line, as the viewer moves the pen.
-int cells_of(uint8_t b) {
-    switch (b) {
-    case byte_line_feed:
-    case byte_carriage_return:
-    case byte_end_of_file:
-    case byte_page_break:
-    case byte_highlight_on:
-    case byte_highlight_off:
-        return 0;
-    case byte_tab:
-        return 3;
-    default:
-        return 1;
-    }
 }
 
 bool place_text(const sample_text& entry, std::string_view source, std::vector<uint8_t>* file,
@@ -106,18 +90,16 @@ bool place_picture(int number, const pcx_image& image, std::vector<uint8_t>* fil
 
 void append_text_padding(std::string* text, size_t count, std::string_view tail) {
     // Where the text ends: line feeds on its last page and cells on its last line.
-    int line_feeds = 0, column = 0;
-    for (char ch : *text) {
-        auto b = static_cast<uint8_t>(ch);
-        if (b == byte_page_break) line_feeds = 0, column = 0;
-        if (b == byte_line_feed) ++line_feeds, column = 0;
-        column += cells_of(b);
-    }
+    text_walk walk = text_walk::of_drawn(*text);
+    walk.walk_to_end();
+    int line_feeds = walk.line(), column = walk.column();
+    // The cells the tail takes before its first line end.
     int tail_cells = 0;
-    for (char ch : tail) {
-        if (static_cast<uint8_t>(ch) == byte_line_feed) break;
-        tail_cells += cells_of(static_cast<uint8_t>(ch));
-    }
+    text_step step;
+    for (text_walk tail_walk = text_walk::of_drawn(tail); tail_walk.next(&step) &&
+                                                          step.kind != text_step_kind::line_end &&
+                                                          step.kind != text_step_kind::page_end;)
+        tail_cells = tail_walk.column();
     while (count > 0) {
         int room = std::max(0, line_cells - column - tail_cells);
         if (count <= static_cast<size_t>(room) || count == 1) {

@@ -1,16 +1,17 @@
 #include "sample/text_source.h"
 
 #include "content/markup_bytes.h"
+#include "content/text_walk.h"
 
 #include <cstdint>
 
 namespace {
 
-// Characters whose code-page byte is markup or a control code cannot stand as plain text.
+// Characters whose code-page byte is markup (in a text, or a title's marker) or a control code
+// cannot stand as plain text.
 bool plain_text_byte(uint8_t b) {
-    if (b < 0x20 || b == 0x7F) return false;
-    return b != byte_hidden_marker && b != byte_page_break && b != byte_highlight_on &&
-           b != byte_highlight_off && b != byte_picture_reference;
+    if (b < 0x20 || b == 0x7F || b == byte_hidden_marker) return false;
+    return text_byte_kind(b) == text_step_kind::glyph;
 }
 
 bool convert_plain(std::string_view utf8, std::string* out, std::string* error) {

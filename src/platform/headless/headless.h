@@ -5,7 +5,9 @@
 #include "platform/headless/script.h"
 #include "platform/machine.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,7 @@ inline bool in_graphics_mode() {
 }
 int mode_switches(); // how many times the screen was opened since the reset
 
-inline const uint8_t* frame() { // 640 x 480 colour indices, row by row
+inline const uint8_t* frame() { // the screen's colour indices, row by row
     return machine_frame();
 }
 inline const uint8_t* palette() { // 256 x (red, green, blue), 6-bit values
@@ -36,8 +38,11 @@ uint64_t clock_ms();
 
 // The screen as shown: every index through the palette by colour_8bit.
 std::vector<uint8_t> shown_rgb();
+// The screen as shown into a PNG, and raw: the frame's indices row by row, then the palette
+// bytes (raw_size bytes). Each file appears whole or not at all, and never in place of another:
+// a name that is taken is an error.
 bool write_png(const std::string& path, std::string* error);
-// 307200 indices row by row, then the 768 palette bytes.
+constexpr size_t raw_size = size_t{screen_pixels} + palette_bytes;
 bool write_raw(const std::string& path, std::string* error);
 
 // Input. The reader takes the script's lines one at a time whenever it waits for the user; a
@@ -49,7 +54,16 @@ void load_script(std::vector<script_line> lines);
 bool script_used_up();
 // Puts a key into the keyboard buffer directly (an extended key as 0 and then its code).
 void push_key(uint8_t code);
+// A program that takes the screens itself: each dump line's screen goes to `take` (with the
+// line's name) instead of a file. When it returns false the rest of the script is dropped, so
+// the reader leaves as when the script is used up. Cleared by reset_machine.
+void take_dumps(std::function<bool(const std::string& name)> take);
 // Output files a shot or dump failed to write; the runner reports them.
 const std::vector<std::string>& shot_errors();
+
+// The words file: from open to close every utterance goes to it as a line of JSON. False, with
+// what went wrong, when it cannot be written.
+bool open_words_file(const std::string& path, std::string* error);
+bool close_words_file(std::string* error);
 
 } // namespace headless

@@ -16,6 +16,7 @@ struct host_state {
     std::vector<script_line> lines;
     size_t next = 0;
     std::vector<std::string> shot_errors;
+    std::function<bool(const std::string&)> take_dump;
 };
 
 host_state& host() {
@@ -24,6 +25,11 @@ host_state& host() {
 }
 
 void record(const script_line& line) {
+    auto& h = host();
+    if (line.kind == script_line::dump && h.take_dump) {
+        if (!h.take_dump(line.path)) h.next = h.lines.size();
+        return;
+    }
     std::string error;
     bool ok = line.kind == script_line::shot ? write_png(line.path, &error)
                                              : write_raw(line.path, &error);
@@ -97,6 +103,9 @@ bool script_used_up() {
 }
 void push_key(uint8_t code) {
     machine_push_key(code);
+}
+void take_dumps(std::function<bool(const std::string& name)> take) {
+    host().take_dump = std::move(take);
 }
 const std::vector<std::string>& shot_errors() {
     return host().shot_errors;

@@ -1,5 +1,7 @@
 #include "platform/headless/script.h"
 
+#include "platform/key_names.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -20,20 +22,6 @@ const char* const script_help =
     "  dump FILE        the screen raw: 307200 indices, then 768 palette bytes (6-bit)\n";
 
 namespace {
-
-struct named_key {
-    const char* name;
-    uint8_t first, second;
-};
-
-const named_key named_keys[] = {
-    {"Enter", 13, 0}, {"Esc", 27, 0},   {"Tab", 9, 0},   {"Backspace", 8, 0}, {"Space", 32, 0},
-    {"F1", 0, 59},    {"F2", 0, 60},    {"F3", 0, 61},   {"F4", 0, 62},       {"F5", 0, 63},
-    {"F6", 0, 64},    {"F7", 0, 65},    {"F8", 0, 66},   {"F9", 0, 67},       {"F10", 0, 68},
-    {"F11", 0, 133},  {"F12", 0, 134},  {"Home", 0, 71}, {"Up", 0, 72},       {"PgUp", 0, 73},
-    {"Left", 0, 75},  {"Right", 0, 77}, {"End", 0, 79},  {"Down", 0, 80},     {"PgDn", 0, 81},
-    {"Ins", 0, 82},   {"Del", 0, 83},
-};
 
 bool parse_number(const std::string& word, int16_t* value) {
     if (word.empty() || word.size() > 6) return false;
@@ -93,13 +81,12 @@ bool parse_script(std::string_view text, std::vector<script_line>* lines, std::s
                 line.key_bytes[0] = static_cast<uint8_t>(w[1][0]);
                 line.key_length = 1;
             } else {
-                const named_key* found = nullptr;
-                for (const auto& k : named_keys)
-                    if (w[1] == k.name) found = &k;
+                const key_name* found = find_key_name(w[1]);
                 if (!found) return fail("unknown key '" + w[1] + "'");
-                line.key_bytes[0] = found->first;
-                line.key_bytes[1] = found->second;
-                line.key_length = found->first == 0 ? 2 : 1;
+                bool extended = found->character == 0;
+                line.key_bytes[0] = found->character;
+                line.key_bytes[1] = extended ? found->scan : 0;
+                line.key_length = extended ? 2 : 1;
             }
             lines->push_back(line);
         } else if (cmd == "move" || cmd == "click") {

@@ -2,6 +2,8 @@
 // at a whole multiple or filling 4:3, and window positions back to screen coordinates. Free of SDL,
 // so it can be tested alone.
 #pragma once
+#include "platform/screen_geometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -14,7 +16,7 @@ struct view_rect {
 
 // The largest whole multiple of 640x480 within 90% of the desktop, at least 1.
 constexpr int opening_scale(int desktop_w, int desktop_h) {
-    int k = std::min(desktop_w * 9 / 10 / 640, desktop_h * 9 / 10 / 480);
+    int k = std::min(desktop_w * 9 / 10 / screen_width, desktop_h * 9 / 10 / screen_height);
     return std::max(k, 1);
 }
 
@@ -37,9 +39,10 @@ enum class scaling { whole, fill };
 // Where the screen goes: centred between black bars, at the largest whole multiple of 640x480
 // that fits, or filling 4:3. An output smaller than 640x480 is always filled.
 constexpr view_rect place_screen(int out_w, int out_h, scaling mode) {
-    int k = std::min(out_w / 640, out_h / 480);
+    int k = std::min(out_w / screen_width, out_h / screen_height);
     if (mode == scaling::fill || k < 1) return fit_screen(out_w, out_h);
-    return {(out_w - 640 * k) / 2, (out_h - 480 * k) / 2, 640 * k, 480 * k};
+    return {(out_w - screen_width * k) / 2, (out_h - screen_height * k) / 2, screen_width * k,
+            screen_height * k};
 }
 
 // A window position (in window units, win_w x win_h, which may differ from the output's
@@ -49,9 +52,9 @@ inline void window_to_screen(int wx, int wy, int win_w, int win_h, int out_w, in
     view_rect v = place_screen(out_w, out_h, mode);
     double px = (wx + 0.5) * out_w / std::max(win_w, 1) - v.x;
     double py = (wy + 0.5) * out_h / std::max(win_h, 1) - v.y;
-    double x = std::floor(px * 640 / v.w), y = std::floor(py * 480 / v.h);
-    *sx = static_cast<int16_t>(std::clamp(x, 0.0, 639.0));
-    *sy = static_cast<int16_t>(std::clamp(y, 0.0, 479.0));
+    double x = std::floor(px * screen_width / v.w), y = std::floor(py * screen_height / v.h);
+    *sx = static_cast<int16_t>(std::clamp(x, 0.0, screen_width - 1.0));
+    *sy = static_cast<int16_t>(std::clamp(y, 0.0, screen_height - 1.0));
 }
 
 } // namespace sdl_backend

@@ -56,9 +56,8 @@ void push_byte(uint8_t byte) {
 // A key as the console gives it: Ctrl and a letter a control code, Enter, Esc, Backspace, Tab
 // and the extended keys by their USB usage code, else the typed character in the code page.
 void push_key(int usb, int flags, char32_t typed) {
-    constexpr int usb_a = 4, usb_z = 29;
-    if ((flags & flag_ctrl) && usb >= usb_a && usb <= usb_z) {
-        push_byte(static_cast<uint8_t>(usb - usb_a + 1));
+    if ((flags & flag_ctrl) && usb >= usb_letter_a && usb <= usb_letter_z) {
+        push_byte(static_cast<uint8_t>(usb - usb_letter_a + 1));
         return;
     }
     uint8_t bytes[2];
