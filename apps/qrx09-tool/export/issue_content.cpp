@@ -1,7 +1,7 @@
 #include "export/issue_content.h"
 
-#include "content/markup_bytes.h"
 #include "content/content_file.h"
+#include "content/markup_bytes.h"
 
 #include <cstdio>
 
