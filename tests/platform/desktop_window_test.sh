@@ -44,7 +44,8 @@ echo 'XDG_PICTURES_DIR="$HOME/Pics"' >"$home/.config/user-dirs.dirs"
 cp "$QRX09_SAMPLE_DIR/qrx#09.exe" "$home/issue/"
 cp "$QRX09_SAMPLE_DIR/qrx#09.exe" "$work/headless/"
 export HOME=$home XDG_CONFIG_HOME=$home/.config
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+# Leaks are looked for, but not those of system libraries that the reader cannot free.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")/../support" && pwd)/lsan.supp
 # A UTF-8 locale, as a desktop session has: the titles carry a dash and folder names.
 export LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR

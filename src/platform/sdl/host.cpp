@@ -41,6 +41,7 @@ bool sdl_backend::open_display(std::string* why) {
     if (s.video_up) return true;
     // A reader left open on a page is an idle desktop: the screen saver may come.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    sdl_backend::catch_window_loss();
     // The drivers SDL tries on its way (Wayland's library among them) complain on standard
     // error of what they miss; the one reason that counts is said by the caller.
     std::fflush(stderr);
