@@ -99,7 +99,7 @@ ace_check out/valtorin-09.epub
 # A copy that is not the issue says so in the book's description.
 head -c 450000 "$sample" > short.exe
 "$QRX09_TOOL" export short.exe short > /dev/null 2>&1 || true
-unzip -p short/valtorin-09.epub EPUB/package.opf | grep -q "450000 bytes long.*damaged" ||
+/usr/bin/python3 -c "import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read(\"EPUB/package.opf\").decode())" short/valtorin-09.epub | grep -q "450000 bytes long.*damaged" ||
     fail "the description of a cut copy does not say so"
 
 # The bag: verified by sha256sum in the bag, and replaced by a plain export and back.
@@ -162,4 +162,26 @@ lame --quiet --decode narrated/audio/article-2.mp3 spoken.wav
 [[ $(stat -c %s spoken.wav) -gt 44100 ]] || fail "the narration decodes to nothing"
 epubcheck narrated/valtorin-09.epub
 ace_check narrated/valtorin-09.epub
+
+# A narrated text of page breaks (the information text of row 6 filled with them) stays within
+# the bounds of the export without narration: the same disk and nearly the same memory.
+/usr/bin/python3 - "fixture/qrx#09.exe" breaks.exe <<'PY'
+import sys
+b = bytearray(open(sys.argv[1], "rb").read())
+b[45280:45280 + 50793] = b"\xef" * 50793
+open(sys.argv[2], "wb").write(b)
+PY
+for how in plain narrate; do
+    status=0
+    args=(); [[ $how == narrate ]] && args=(--narrate)
+    /usr/bin/time -f %M -o $how.rss "$QRX09_TOOL" export "${args[@]}" breaks.exe breaks-$how \
+        > /dev/null 2> errors.txt || status=$?
+    [[ $status == 1 ]] || { cat errors.txt >&2; fail "the $how text of page breaks: status $status"; }
+    [[ -z $(find breaks-$how -name '*.part*' -o -name '.export-work') ]] || fail "temporary files left"
+done
+[[ ! -e breaks-narrate/audio/info-6.mp3 && -s breaks-narrate/audio/info-2.mp3 ]] ||
+    fail "the narrated page breaks: $(ls breaks-narrate/audio)"
+[[ $(du -sm breaks-narrate | cut -f1) -lt 30 ]] || fail "the narrated page breaks take $(du -sh breaks-narrate)"
+(( $(tail -1 narrate.rss) * 4 <= $(tail -1 plain.rss) * 5 )) ||
+    fail "narrating the page breaks takes $(tail -1 narrate.rss) KB against $(tail -1 plain.rss) KB"
 echo ok

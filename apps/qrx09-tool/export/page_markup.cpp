@@ -40,9 +40,9 @@ std::string cells_text(const std::vector<text_cell>& line, size_t from, size_t t
     return escape_markup(c);
 }
 
-// A line's cells: highlights as <strong>, each run of drawing (with the blanks inside it) as
-// one picture named "rajz".
-std::string line_markup(const std::vector<text_cell>& line) {
+// A line's cells: highlights as <strong>, and unless the whole line stands in a drawing's block,
+// each run of drawing (with the blanks inside it) as one picture named "rajz".
+std::string line_markup(const std::vector<text_cell>& line, bool in_drawing) {
     size_t end = line.size();
     while (end > 0 && blank(line[end - 1])) --end;
     std::string out;
@@ -52,7 +52,7 @@ std::string line_markup(const std::vector<text_cell>& line) {
             out += strong ? "</strong>" : "<strong>";
             strong = line[i].highlight;
         }
-        if (drawing(line[i])) {
+        if (drawing(line[i]) && !in_drawing) {
             size_t last = i;
             for (size_t k = i;
                  k < end && line[k].highlight == strong && (drawing(line[k]) || blank(line[k]));
@@ -64,7 +64,8 @@ std::string line_markup(const std::vector<text_cell>& line) {
             continue;
         }
         size_t next = i + 1;
-        while (next < end && !drawing(line[next]) && line[next].highlight == strong) ++next;
+        while (next < end && (in_drawing || !drawing(line[next])) && line[next].highlight == strong)
+            ++next;
         out += cells_text(line, i, next);
         i = next;
     }
@@ -88,7 +89,7 @@ std::string lines_markup(const text_page& page, int number, size_t from, size_t 
             out += "<pre class=\"lines\">";
         for (size_t i = l; i < next; ++i) {
             if (i > l) out += "\n";
-            std::string inner = i < page.lines.size() ? line_markup(page.lines[i]) : "";
+            std::string inner = i < page.lines.size() ? line_markup(page.lines[i], drawn) : "";
             if (drawn)
                 out += inner;
             else
