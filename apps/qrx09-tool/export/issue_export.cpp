@@ -192,7 +192,8 @@ struct exporter {
             open_text(t);
         }
         run.key("Esc");
-        out.expect_files(out.written().size() + shots.size() + c.texts.size() + 4);
+        out.expect_files(out.written().size() + shots.size() +
+                         c.texts.size() * (options.narrate ? 2 : 1) + 6);
 
         fs::path work = out.scratch();
         if (stopping()) return;
@@ -244,7 +245,7 @@ struct exporter {
             output_file file;
             if (!begin(name, &file)) return;
             if (!voice.narrate(c.pages[i], &file, &c.clips[i], &error)) {
-                if (!out.failed()) out.fail("cannot narrate " + c.texts[i].title + ": " + error);
+                if (!stopping()) out.fail("cannot narrate " + c.texts[i].title + ": " + error);
                 return;
             }
             done(name, &file);

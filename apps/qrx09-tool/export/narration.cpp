@@ -1,5 +1,6 @@
 #include "export/narration.h"
 
+#include "export/interruption.h"
 #include "export/page_markup.h"
 
 #include <espeak-ng/speak_lib.h>
@@ -90,7 +91,7 @@ bool narrator::narrate(const std::vector<text_page>& pages, output_file* file,
                 ok = false;
             }
             espeak_Synchronize();
-            ok = ok && ok_;
+            ok = ok && ok_ && interruption_signal() == 0;
             clips->push_back({p, l, begin, static_cast<double>(samples_) / rate_});
         }
     speaking = nullptr;
