@@ -26,27 +26,15 @@ cd "$work"
 
 # The words the export speaks: each narrated line of the site's pages, drawings left out.
 "$tool" export --narrate "$sample" first > /dev/null
-/usr/bin/python3 - first > words.txt <<'PY'
-import pathlib, re, sys
-from html.parser import HTMLParser
-class Lines(HTMLParser):
-    def __init__(self):
-        super().__init__(); self.lines = {}; self.stack = []
-    def handle_starttag(self, tag, attrs):
-        a = dict(attrs)
-        if re.fullmatch(r"l\d+-\d+", a.get("id", "")): self.lines[a["id"]] = ""
-        self.stack.append((a.get("id"), a.get("role") == "img"))
-    def handle_endtag(self, tag): self.stack.pop()
-    def handle_data(self, data):
-        if any(img for _, img in self.stack): return
-        for i, _ in reversed(self.stack):
-            if i in self.lines: self.lines[i] += data; break
-m = __import__("json").load(open(pathlib.Path(sys.argv[1]) / "manifest.json"))
-for t in m["texts"]:
+/usr/bin/python3 - first "$here/tests/export" > words.txt <<'PY'
+import json, pathlib, sys
+sys.path.insert(0, sys.argv[2])
+from spoken_lines import spoken_lines
+root = pathlib.Path(sys.argv[1])
+for t in json.load(open(root / "manifest.json"))["texts"]:
     name = ("info" if t["menu"] == "information" else "article") + f"-{t['row']}"
-    p = Lines(); p.feed((pathlib.Path(sys.argv[1]) / f"{name}.html").read_text(encoding="utf-8"))
-    for words in p.lines.values():
-        if words.strip(): print(" ".join(words.split()))
+    for words in spoken_lines((root / f"{name}.html").read_text(encoding="utf-8")).values():
+        print(words)
 PY
 echo "words: $(wc -l < words.txt) lines, $(wc -w < words.txt) words," \
     "$(du -sm first/audio | cut -f1) MB of MP3"

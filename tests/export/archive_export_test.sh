@@ -125,34 +125,21 @@ diff -r out bag > /dev/null || fail "the plain export over a bag differs"
 "$QRX09_TOOL" export --narrate "fixture/qrx#09.exe" narrated > /dev/null
 "$QRX09_TOOL" export --narrate "fixture/qrx#09.exe" narrated-again > /dev/null
 diff -r narrated narrated-again > /dev/null || fail "two narrated exports differ"
-/usr/bin/python3 - narrated <<'PY' || fail "the narration does not cover every line"
+PYTHONPATH=$here /usr/bin/python3 - narrated <<'PY' || fail "the narration does not cover every line"
 import pathlib, re, sys, zipfile
-from html.parser import HTMLParser
+from spoken_lines import spoken_lines
 root = pathlib.Path(sys.argv[1])
 book = zipfile.ZipFile(root / "valtorin-09.epub")
 opf = book.read("EPUB/package.opf").decode()
 assert "synchronizedAudioText" in opf and "auditory" in opf
-class Lines(HTMLParser):  # the words of each line, drawings left out
-    def __init__(self):
-        super().__init__(); self.lines = {}; self.stack = []
-    def handle_starttag(self, tag, attrs):
-        a = dict(attrs)
-        if a.get("id", "").startswith("l"): self.lines[a["id"]] = ""
-        self.stack.append((a.get("id"), a.get("role") == "img"))
-    def handle_endtag(self, tag): self.stack.pop()
-    def handle_data(self, data):
-        if any(img for _, img in self.stack): return
-        for i, _ in reversed(self.stack):
-            if i and i in self.lines: self.lines[i] += data; break
 texts = [n for n in book.namelist() if re.fullmatch(r"EPUB/text/[a-z]+-\d+\.xhtml", n)]
 assert len(texts) == 17
 for name in texts:
-    p = Lines(); p.feed(book.read(name).decode())
-    spoken = {i for i, words in p.lines.items() if words.strip()}
+    spoken = list(spoken_lines(book.read(name).decode()))
     smil = book.read(name[:-5] + "smil").decode()
     clips = re.findall(r'src="[^#"]+#([^"]+)"/><audio src="../(audio/[^"]+)" '
                        r'clipBegin="0:(\d\d):(\d\d\.\d+)" clipEnd="0:(\d\d):(\d\d\.\d+)"', smil)
-    assert clips and [c[0] for c in clips] == sorted(spoken, key=list(p.lines).index), name
+    assert clips and [c[0] for c in clips] == spoken, name
     assert all(60 * int(c[4]) + float(c[5]) > 60 * int(c[2]) + float(c[3]) for c in clips)
     assert f'media-overlay="smil-{pathlib.Path(name).stem}"' in opf
     site = (root / f"{pathlib.Path(name).stem}.html").read_text(encoding="utf-8")

@@ -34,6 +34,14 @@ std::string bag_path(const std::string& path) {
 
 } // namespace
 
+std::string utc_timestamp(std::time_t t) {
+    char buffer[32];
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return buffer;
+}
+
 std::string readme_text(const export_contents& c, bool bag) {
     std::string out = std::string(issue_title) + " – " + issue_headline +
                       "\n\nThe texts, pictures and screens of the Hungarian disk magazine " +

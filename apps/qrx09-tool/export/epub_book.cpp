@@ -136,14 +136,6 @@ std::string nav_document(const export_contents& c, bool cover) {
     return out + xhtml_tail;
 }
 
-std::string timestamp(std::time_t t) {
-    char buffer[32];
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return buffer;
-}
-
 // A SMIL clock value, h:mm:ss.fff.
 std::string clock_value(double seconds) {
     auto ms = static_cast<long long>(seconds * 1000 + 0.5);
@@ -199,7 +191,7 @@ std::string package_document(const export_contents& c, const std::set<int>& used
         facts.source_sha256 +
         "</dc:source>\n<meta refines=\"#pagination\" property=\"source-of\">pagination</meta>\n"
         "<meta property=\"dcterms:modified\">" +
-        timestamp(facts.modified) + "</meta>\n";
+        utc_timestamp(facts.modified) + "</meta>\n";
     out += "<meta property=\"schema:accessMode\">textual</meta>\n"
            "<meta property=\"schema:accessMode\">visual</meta>\n";
     if (any_audio) out += "<meta property=\"schema:accessMode\">auditory</meta>\n";

@@ -5,6 +5,7 @@
 #include "export/line_clip.h"
 #include "export/text_pages.h"
 
+#include <ctime>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,3 +34,6 @@ constexpr const char* issue_headline = "NEVELÉSÜGY AZ ANEKDOTÁK TÜKRÉBEN";
 // A picture's alternative text: its number, the text and page it stands on (or what it belongs
 // to), and what is known of it.
 std::string picture_alt(const picture_entry& picture, const std::string& belongs_to, int page = 0);
+
+// A time as the manifest and the book write it: 1996-08-26T00:00:00Z.
+std::string utc_timestamp(std::time_t t);

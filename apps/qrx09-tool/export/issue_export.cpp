@@ -52,14 +52,6 @@ bool read_content(const fs::path& path, std::string* bytes, uint64_t* size, std:
     return true;
 }
 
-std::string utc_time(std::time_t t) {
-    char buffer[32];
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &tm);
-    return buffer;
-}
-
 struct exporter {
     fs::path content;
     export_options options;
@@ -318,7 +310,7 @@ struct exporter {
         if (stopping()) return;
         json m;
         m["content_file"] = {{"size", size}, {"sha256", content_sha256}};
-        m["date"] = utc_time(date);
+        m["date"] = utc_timestamp(date);
         json texts = json::array();
         for (const text_entry& t : all_texts) texts.push_back(text_record(t));
         m["texts"] = texts;
@@ -360,7 +352,7 @@ struct exporter {
             payload.push_back({f, out.checksums().at(f), fs::file_size(out.root() / f, ec)});
         }
         std::vector<std::pair<std::string, std::string>> tags =
-            bag_tag_files(payload, options.generator, utc_time(date).substr(0, 10));
+            bag_tag_files(payload, options.generator, utc_timestamp(date).substr(0, 10));
         std::vector<bag_entry> tag_sums;
         for (const auto& [name, text] : tags) {
             if (!out.write(name, text)) return;

@@ -4,6 +4,7 @@
 #include "export/page_markup.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -94,6 +95,18 @@ std::string text_page_html(const export_contents& c, size_t index) {
     return out + "</main>\n" + tail;
 }
 
+// A section of links to those of the files that were written; nothing when none was.
+std::string links_section(const export_contents& c, const char* heading,
+                          std::initializer_list<std::pair<const char*, const char*>> links) {
+    std::string items;
+    for (const auto& [file, words] : links)
+        if (c.has(file))
+            items += "<li><a href=\"" + std::string(file) + "\">" + words + "</a></li>\n";
+    if (items.empty()) return "";
+    return "<section>\n<h2>" + std::string(heading) + "</h2>\n<ul>\n" + items +
+           "</ul>\n</section>\n";
+}
+
 std::string index_html(const export_contents& c) {
     std::string out = head(issue_title);
     out += "<header>\n<h1>" + std::string(issue_title) + "</h1>\n<p class=\"headline\">" +
@@ -111,21 +124,14 @@ std::string index_html(const export_contents& c) {
                std::to_string(menu.width) + "\" height=\"" + std::to_string(menu.height) +
                "\" /></p>\n";
     out += "</div>\n";
-    std::string screens;
-    for (const auto& [file, words] :
-         {std::pair<std::string, const char*>{"screens/menu.png", "a főmenü"},
-          {"screens/info-menu.png", "az információk menüje"},
-          {"screens/help.png", "a súgó"}})
-        if (c.has(file)) screens += "<li><a href=\"" + file + "\">" + words + "</a></li>\n";
-    if (!screens.empty())
-        out += "<section>\n<h2>Képernyőképek</h2>\n<ul>\n" + screens + "</ul>\n</section>\n";
-    std::string files;
-    for (const auto& [file, words] :
-         {std::pair<std::string, const char*>{"valtorin-09.epub", "Az e-könyv (EPUB)"},
-          {"valtorin-09.txt", "Minden szöveg egy fájlban (UTF-8)"},
-          {"README.txt", "Mi micsoda ebben a mappában (README.txt)"}})
-        if (c.has(file)) files += "<li><a href=\"" + file + "\">" + words + "</a></li>\n";
-    if (!files.empty()) out += "<section>\n<h2>Fájlok</h2>\n<ul>\n" + files + "</ul>\n</section>\n";
+    out += links_section(c, "Képernyőképek",
+                         {{"screens/menu.png", "a főmenü"},
+                          {"screens/info-menu.png", "az információk menüje"},
+                          {"screens/help.png", "a súgó"}});
+    out += links_section(c, "Fájlok",
+                         {{"valtorin-09.epub", "Az e-könyv (EPUB)"},
+                          {"valtorin-09.txt", "Minden szöveg egy fájlban (UTF-8)"},
+                          {"README.txt", "Mi micsoda ebben a mappában (README.txt)"}});
     return out + "</main>\n" + tail;
 }
 
