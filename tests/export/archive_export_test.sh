@@ -76,7 +76,7 @@ for want in ("<dc:creator>TAVERO</dc:creator>", "<dc:publisher>TAVERO</dc:publis
              "<dc:date>1996</dc:date>", "<dc:language>hu</dc:language>",
              f"<dc:identifier id=\"book-id\">urn:sha256:{sha}</dc:identifier>",
              "qrx09-tool export ", 'properties="cover-image"', 'property="source-of">pagination',
-             "<dc:description>", "schema:accessibilitySummary"):
+             "<dc:description xml:lang=\"en\">", "schema:accessibilitySummary"):
     assert want in opf, want
 assert "damaged" not in opf and "not the issue" not in opf
 nav = book.read("EPUB/nav.xhtml").decode()

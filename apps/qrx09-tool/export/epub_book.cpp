@@ -179,7 +179,7 @@ std::string package_document(const export_contents& c, const std::set<int>& used
         "<dc:identifier id=\"book-id\">" +
         escape_markup(facts.identifier) + "</dc:identifier>\n<dc:title>" + issue_title +
         "</dc:title>\n<dc:creator>TAVERO</dc:creator>\n<dc:publisher>TAVERO</dc:publisher>\n"
-        "<dc:date>1996</dc:date>\n<dc:description>" +
+        "<dc:date>1996</dc:date>\n<dc:description xml:lang=\"en\">" +
         escape_markup(facts.description) +
         "</dc:description>\n<dc:language>hu</dc:language>\n"
         "<dc:contributor id=\"tool\">" +
@@ -204,7 +204,8 @@ std::string package_document(const export_contents& c, const std::set<int>& used
     if (any_audio)
         out += "<meta property=\"schema:accessibilityFeature\">synchronizedAudioText</meta>\n";
     out += "<meta property=\"schema:accessibilityHazard\">none</meta>\n"
-           "<meta property=\"schema:accessibilitySummary\">Every text of the issue as text in "
+           "<meta property=\"schema:accessibilitySummary\" xml:lang=\"en\">Every text of the issue "
+           "as text in "
            "reading order, each under a heading, with the reader's pages as the page list; "
            "every picture has an alternative text naming its text and page; box and block "
            "drawings are hidden from assistive technology behind the word \"rajz\" (drawing)" +
