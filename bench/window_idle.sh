@@ -14,6 +14,8 @@ for tool in Xvfb xdotool; do
 done
 
 work=$(mktemp -d)
+# The reader remembers the folder it read; not in the user's own configuration.
+export XDG_CONFIG_HOME=$work/config
 xvfb_pid="" reader_pid=""
 cleanup() {
     [ -n "$reader_pid" ] && stop "$reader_pid"

@@ -30,18 +30,32 @@ add_custom_command(
   COMMAND gzip -9 -n -c ${QRX09_GENERATED}/changelog > ${QRX09_GENERATED}/changelog.gz
   DEPENDS ${QRX09_GENERATED}/changelog
   VERBATIM)
-set(QRX09_MAN_FILES)
+# The manual pages name installed paths, so each install writes them for the prefix it installs
+# into (`cmake --install --prefix`, the package's /usr). The build tree gets them for the
+# configured prefix, to read with `man -l` before installing.
 foreach(page qrx09 qrx09-tool)
-  configure_file(${QRX09_DATA}/man/${page}.1 ${QRX09_GENERATED}/man/${page}.1 @ONLY)
-  add_custom_command(
-    OUTPUT ${QRX09_GENERATED}/man/${page}.1.gz
-    COMMAND gzip -9 -n -c ${QRX09_GENERATED}/man/${page}.1 > ${QRX09_GENERATED}/man/${page}.1.gz
-    DEPENDS ${QRX09_GENERATED}/man/${page}.1
-    VERBATIM)
-  list(APPEND QRX09_MAN_FILES ${QRX09_GENERATED}/man/${page}.1.gz)
+  configure_file(${QRX09_DATA}/man/${page}.1.in ${QRX09_GENERATED}/man/${page}.1 @ONLY)
 endforeach()
-add_custom_target(desktop_files ALL DEPENDS ${QRX09_ICON_FILES} ${QRX09_MAN_FILES}
-                                          ${QRX09_GENERATED}/changelog.gz)
+install(CODE "
+  set(PROJECT_VERSION [[${PROJECT_VERSION}]])
+  set(CMAKE_INSTALL_FULL_DATADIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}\")
+  if(IS_ABSOLUTE [[${CMAKE_INSTALL_DATADIR}]])
+    set(CMAKE_INSTALL_FULL_DATADIR [[${CMAKE_INSTALL_DATADIR}]])
+  endif()
+  set(pages)
+  foreach(page qrx09 qrx09-tool)
+    set(page_file \"${QRX09_GENERATED}/man/installed/\${page}.1\")
+    configure_file(\"${QRX09_DATA}/man/\${page}.1.in\" \${page_file} @ONLY)
+    execute_process(COMMAND gzip -9 -n -f \${page_file} RESULT_VARIABLE gzipped)
+    if(NOT gzipped EQUAL 0)
+      message(FATAL_ERROR \"cannot compress \${page_file}\")
+    endif()
+    list(APPEND pages \${page_file}.gz)
+  endforeach()
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man1\" TYPE FILE
+       FILES \${pages})
+")
+add_custom_target(desktop_files ALL DEPENDS ${QRX09_ICON_FILES} ${QRX09_GENERATED}/changelog.gz)
 
 if(TARGET qrx09)
   install(TARGETS qrx09 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -52,9 +66,23 @@ install(FILES ${QRX09_DATA}/${QRX09_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QRX09_GENERATED}/${QRX09_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${QRX09_MAN_FILES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(catalogue ${QRX09_CATALOGUES})
+  get_filename_component(folder ${catalogue} DIRECTORY)
+  get_filename_component(folder ${folder} DIRECTORY)
+  get_filename_component(language ${folder} NAME)
+  install(FILES ${catalogue} DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${language}/LC_MESSAGES)
+endforeach()
 install(FILES ${QRX09_DATA}/copyright ${QRX09_GENERATED}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Removes what the last `cmake --install` of this build tree wrote, as its install_manifest.txt
+# lists it.
+add_custom_target(
+  uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt -P
+          ${CMAKE_SOURCE_DIR}/cmake/uninstall.cmake
+  COMMENT "Removing the files of the last install"
+  VERBATIM)
 
 # cpack -G DEB
 set(CPACK_PACKAGE_NAME qrx09)

@@ -2,7 +2,7 @@
 #include "commands.h"
 #include "owl_icon.h"
 
-#include <png.h>
+#include "platform/png/png_writer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,34 +10,27 @@
 
 namespace {
 
+// The icon's pixels (0xAARRGGBB) as an RGBA PNG at `path`, replacing what was there: the build
+// writes the icons anew each time.
 bool write_rgba_png(const char* path, const std::vector<uint32_t>& argb, int size) {
     std::FILE* file = std::fopen(path, "wb");
     if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = false;
-    if (info && !setjmp(png_jmpbuf(png))) {
-        png_init_io(png, file);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(size), static_cast<png_uint_32>(size), 8,
-                     PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        std::vector<png_byte> row(static_cast<size_t>(size) * 4);
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                uint32_t p = argb[static_cast<size_t>(y) * size + x];
-                png_byte* out = &row[static_cast<size_t>(x) * 4];
-                out[0] = static_cast<png_byte>(p >> 16);
-                out[1] = static_cast<png_byte>(p >> 8);
-                out[2] = static_cast<png_byte>(p);
-                out[3] = static_cast<png_byte>(p >> 24);
-            }
-            png_write_row(png, row.data());
+    png_writer::picture image;
+    image.type = png_writer::picture::kind::rgba;
+    image.width = image.height = static_cast<uint32_t>(size);
+    image.row = [&](uint32_t y, uint8_t* out) -> const uint8_t* {
+        for (int x = 0; x < size; ++x) {
+            uint32_t p = argb[static_cast<size_t>(y) * size + x];
+            uint8_t* px = out + static_cast<size_t>(x) * 4;
+            px[0] = static_cast<uint8_t>(p >> 16);
+            px[1] = static_cast<uint8_t>(p >> 8);
+            px[2] = static_cast<uint8_t>(p);
+            px[3] = static_cast<uint8_t>(p >> 24);
         }
-        png_write_end(png, nullptr);
-        ok = true;
-    }
-    png_destroy_write_struct(&png, &info);
+        return out;
+    };
+    png_writer::failure why;
+    bool ok = png_writer::write(file, image, {}, &why);
     return std::fclose(file) == 0 && ok;
 }
 

@@ -1,8 +1,10 @@
 #include "command_line.h"
 
+#include "messages.h"
 #include "platform/window_keys.h"
 
 #include <cstring>
+#include <libintl.h>
 
 command_line parse_command_line(int argc, const char* const* argv) {
     command_line result;
@@ -23,13 +25,13 @@ command_line parse_command_line(int argc, const char* const* argv) {
                 return result;
             }
             result.action = command_line::usage_error;
-            result.error = std::string("unknown option '") + arg + "'";
+            result.error = fill(gettext("unknown option '%s'"), {arg});
             return result;
         }
         if (*arg == '\0' || !result.folder.empty()) {
             result.action = command_line::usage_error;
-            result.error = *arg == '\0' ? "an empty folder name"
-                                        : std::string("one folder only, not also '") + arg + "'";
+            result.error = *arg == '\0' ? gettext("an empty folder name")
+                                        : fill(gettext("one folder only, not also '%s'"), {arg});
             return result;
         }
         result.folder = arg;
@@ -38,44 +40,52 @@ command_line parse_command_line(int argc, const char* const* argv) {
 }
 
 void print_usage(std::FILE* out) {
-    std::fputs("usage: qrx09 [--help] [--version] [DIR]\n", out);
+    std::fputs(gettext("usage: qrx09 [--help] [--version] [DIR | FILE]\n"), out);
 }
 
 void print_help(std::FILE* out) {
     print_usage(out);
     std::fputs(
-        "\n"
-        "Reads the disk magazine issue Valtorin #09 (1996) in a window, from its content file\n"
-        "qrx#09.exe (any letter case) in DIR, or in the current folder without DIR.\n"
-        "\n"
-        "  -h, --help     this help\n"
-        "  -V, --version  the version number\n"
-        "\n"
-        "Keys of the reader:\n"
-        "  arrows, PgUp, PgDn, Home, End  move in a menu; in a text, turn its pages\n"
-        "  Enter                          open the marked entry\n"
-        "  Esc                            back to the menu\n"
-        "  F1                             the help page\n"
-        "  S                              save the shown text\n"
-        "  F10                            end the reader\n"
-        "  the mouse                      the frame's buttons and the screen's side edges\n"
-        "Keys of the window (they never reach the reader):\n",
+        gettext(
+            "\n"
+            "Reads the disk magazine issue Valtorin #09 (1996) in a window, from its content file\n"
+            "qrx#09.exe (any letter case) in DIR, in FILE's folder, or in the current folder.\n"
+            "Started from the desktop (no terminal) with neither, it reads the folder read last,\n"
+            "or asks: a content file to open, the sample issue, or quitting. A content file\n"
+            "dropped onto the window is read at once.\n"
+            "\n"
+            "  -h, --help     this help\n"
+            "  -V, --version  the version number\n"
+            "\n"
+            "Keys of the reader:\n"
+            "  arrows, PgUp, PgDn, Home, End  move in a menu; in a text, turn its pages\n"
+            "  Enter                          open the marked entry\n"
+            "  Esc                            back to the menu\n"
+            "  F1                             the help page\n"
+            "  S                              save the shown text\n"
+            "  F10                            end the reader\n"
+            "  the mouse                      the frame's buttons and the screen's side edges\n"
+            "Keys of the window (they never reach the reader):\n"),
         out);
+    // The window's keys as the window knows them; what each does in the user's language.
     for (const window_key_help& k : window_keys_help)
-        std::fprintf(out, "  %-31s%s\n", k.keys, k.does);
+        std::fprintf(out, "  %-31s%s\n", k.keys, gettext(k.does));
     std::fputs(
-        "\n"
-        "Saving a text writes QRX#9_<n>.txt into the folder the issue is read in (DIR, or the\n"
-        "current folder), never over a file that is there already. A screenshot is\n"
-        "qrx09-YYYYMMDD-HHMMSS.png in the pictures folder (xdg-user-dir PICTURES), else in the\n"
-        "home folder. For a few seconds the window's title says where each went, or why not.\n"
-        "\n"
-        "Exit status: 0 when the reader ends (its own keys, closing the window, or no content\n"
-        "file), 1 when no window can be opened, 2 for a wrong command line or a DIR that\n"
-        "cannot be entered.\n"
-        "\n"
-        "The sample issue: `qrx09-tool sample DIR` writes one into DIR; `qrx09-tool check FILE`\n"
-        "says what is wrong with a content file.\n",
+        gettext(
+            "\n"
+            "Saving a text writes QRX#9_<n>.txt into the folder the issue is read in (DIR, or the\n"
+            "current folder), never over a file that is there already. A screenshot is\n"
+            "qrx09-YYYYMMDD-HHMMSS.png in the pictures folder (xdg-user-dir PICTURES), else in "
+            "the\n"
+            "home folder. For a few seconds the window's title says where each went, or why not.\n"
+            "\n"
+            "Exit status: 0 when the reader ends (its own keys, closing the window, or no content\n"
+            "file), 1 when no window can be opened (no display), 2 for a wrong command line or a\n"
+            "DIR that cannot be entered.\n"
+            "\n"
+            "The sample issue: `qrx09-tool sample DIR` writes one into DIR; `qrx09-tool check "
+            "FILE`\n"
+            "says what is wrong with a content file.\n"),
         out);
 }
 

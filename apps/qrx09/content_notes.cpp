@@ -1,6 +1,7 @@
 #include "content_notes.h"
 
 #include "content/content_file.h"
+#include "messages.h"
 #include "platform/file_lookup.h"
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <libintl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,23 +62,35 @@ std::string own_program_path() {
 
 std::string missing_content_message(const std::string& folder,
                                     const std::string& installed_sample) {
-    std::string text = std::string("qrx09: the issue's content file ") + content_file_name +
-                       " (in any letter case) is not in " + folder + "\n" +
-                       "qrx09: to read a sample issue, write one with `qrx09-tool sample DIR` "
-                       "and run `qrx09 DIR`\n";
+    std::string text =
+        "qrx09: " +
+        fill(gettext("the issue's content file %s (in any letter case) is not in %s"),
+             {content_file_name, folder}) +
+        "\n" + "qrx09: " +
+        gettext("to read a sample issue, write one with `qrx09-tool sample DIR` and run "
+                "`qrx09 DIR`") +
+        "\n";
     if (!installed_sample.empty())
-        text += "qrx09: or read the installed sample with `qrx09 " + installed_sample +
-                "` (to save texts, copy that folder to one of yours first)\n";
+        text += "qrx09: " +
+                fill(gettext("or read the installed sample with `qrx09 %s` (to save texts, "
+                             "copy that folder to one of yours first)"),
+                     {installed_sample}) +
+                "\n";
     return text;
 }
 
 std::string unreadable_message(const content_file_status& file) {
-    return "qrx09: " + file.name +
-           " is there but cannot be read: " + std::strerror(file.open_error) + "\n";
+    return "qrx09: " +
+           fill(gettext("%s is there but cannot be read: %s"),
+                {file.name, std::strerror(file.open_error)}) +
+           "\n";
 }
 
 std::string wrong_size_message(const content_file_status& file) {
-    return "qrx09: " + file.name + " has " + std::to_string(file.size) +
-           " bytes, not the issue's " + std::to_string(content_file_size) + "; `qrx09-tool check " +
-           file.name + "` says what is wrong with it\n";
+    return "qrx09: " +
+           fill(gettext("%s has %s bytes, not the issue's %s; `qrx09-tool check %s` says what "
+                        "is wrong with it"),
+                {file.name, std::to_string(file.size), std::to_string(content_file_size),
+                 file.name}) +
+           "\n";
 }

@@ -2,7 +2,8 @@
 # Installing: a Release build of the source is installed with `cmake --install` and packed with
 # `cpack -G DEB`; the package must pass lintian, and unpacked into a scratch root it must hold
 # the programs, the sample, the desktop entry, the icons, the metadata and the manual pages,
-# each passing its validator, and the installed programs must work.
+# each passing its validator, and the installed programs must work. Each install's manual page
+# names the paths of its own prefix, and the uninstall target takes away what was installed.
 set -uo pipefail
 : "${QRX09_BUILD_DIR:?}" "${QRX09_SOURCE_DIR:?}"
 for tool in cmake cpack dpkg-deb lintian desktop-file-validate appstreamcli man identify; do
@@ -11,6 +12,8 @@ done
 build=$QRX09_BUILD_DIR/package-build
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The folder read last is remembered here, never in the user's own configuration.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
@@ -36,7 +39,8 @@ cmp -s "$work/deb_files" "$work/install_files" ||
 
 expected=(bin/qrx09 bin/qrx09-tool "share/qrx09/sample/qrx#09.exe"
     share/applications/io.github.qrx09.qrx09.desktop share/metainfo/io.github.qrx09.qrx09.metainfo.xml
-    share/man/man1/qrx09.1.gz share/man/man1/qrx09-tool.1.gz share/doc/qrx09/copyright)
+    share/man/man1/qrx09.1.gz share/man/man1/qrx09-tool.1.gz share/doc/qrx09/copyright
+    share/locale/hu/LC_MESSAGES/qrx09.mo)
 for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/qrx09.png"); done
 for f in "${expected[@]}"; do [ -f "$usr/$f" ] || fail "the package lacks $f"; done
 for size in 16 32 48 64 128 256; do
@@ -46,6 +50,8 @@ for size in 16 32 48 64 128 256; do
     [[ $shape == "${size}x$size srgba"* ]] || fail "the $size icon is $shape"
 done
 
+grep -qx 'Exec=qrx09 %f' "$usr/share/applications/io.github.qrx09.qrx09.desktop" ||
+    fail "the desktop entry does not hand a file to qrx09"
 desktop-file-validate "$usr/share/applications/io.github.qrx09.qrx09.desktop" >"$work/v.txt" 2>&1 ||
     fail "desktop-file-validate: $(cat "$work/v.txt")"
 appstreamcli validate --no-net "$usr/share/metainfo/io.github.qrx09.qrx09.metainfo.xml" >"$work/v.txt" 2>&1 ||
@@ -55,6 +61,14 @@ for page in qrx09 qrx09-tool; do
     [ ! -s "$work/v.txt" ] || fail "man warns about $page(1): $(cat "$work/v.txt")"
     grep -q "^NAME" "$work/$page.txt" || fail "$page(1) has no NAME section"
 done
+
+# Each page names the installed sample where its own install put it.
+zcat "$usr/share/man/man1/qrx09.1.gz" | grep -qF "/usr/share/qrx09/sample/qrx#09.exe" ||
+    fail "the package's qrx09(1) does not name /usr/share/qrx09/sample"
+zcat "$work/prefix/share/man/man1/qrx09.1.gz" | grep -qF "$work/prefix/share/qrx09/sample/qrx#09.exe" ||
+    fail "qrx09(1) installed into $work/prefix does not name its sample there"
+zcat "$usr/share/man/man1/qrx09.1.gz" "$usr/share/man/man1/qrx09-tool.1.gz" | grep -q '@[A-Z_]*@' &&
+    fail "a packaged page keeps a placeholder"
 
 # The installed tool reads the installed sample: a walk into a text and out by the Quit button.
 mkdir "$work/reading"
@@ -74,6 +88,24 @@ mkdir "$work/empty"
 grep -qF "\`qrx09 $(realpath "$usr/share/qrx09/sample")\`" "$work/v.txt" ||
     fail "the installed reader does not offer the installed sample: $(cat "$work/v.txt")"
 "$usr/bin/qrx09" --version | grep -qx "qrx09 [0-9.]*" || fail "installed qrx09 --version"
+# The installed reader finds its installed messages.
+mkdir "$work/locales"
+if localedef -i hu_HU -f UTF-8 "$work/locales/hu_HU.UTF-8" >/dev/null 2>&1 || [ -d "$work/locales/hu_HU.UTF-8" ]; then
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LOCPATH="$work/locales" LANG=hu_HU.UTF-8 "$usr/bin/qrx09" --help |
+        grep -q '^használat: qrx09' || fail "the installed qrx09 --help is not Hungarian under a Hungarian locale"
+else
+    fail "localedef cannot make hu_HU.UTF-8"
+fi
+
+# Uninstalling the last install (into a prefix of its own, where a file of the user's stays).
+{
+    cmake --install "$build" --prefix "$work/removed" &&
+        mkdir -p "$work/removed/share/qrx09/mine" && touch "$work/removed/share/qrx09/mine/note" &&
+        cmake --build "$build" --target uninstall
+} >"$work/uninstall.log" 2>&1 || fail "uninstall failed: $(tail -n 5 "$work/uninstall.log")"
+left=$(cd "$work/removed" && find . -type f | sort)
+[ "$left" = ./share/qrx09/mine/note ] || fail "uninstall leaves: $left"
+[ ! -e "$work/removed/share/qrx09/sample" ] || fail "uninstall leaves the sample's folder"
 
 [ $failures -eq 0 ] || exit 1
 echo "package_test: $(basename "$deb") passes lintian and the validators; installed programs work"

@@ -18,6 +18,7 @@ TEST(HeadlessHost, DumpsShowTheScreenWhileTheReaderWaits) {
         load(std::string(before) + "dump s.raw\n");
         EXPECT_THROW(for (;;) poll_input(), close_requested);
         std::string raw = read_file("s.raw");
+        std::filesystem::remove("s.raw"); // the next round's dump may not replace it
         ASSERT_EQ(raw.size(), headless::raw_size) << before;
         int x = before[0] == 'm' ? 100 : 320, y = before[0] == 'm' ? 200 : 240;
         // The arrow's tip cell is column 2 of row 1.
@@ -54,4 +55,29 @@ TEST(HeadlessHost, ScriptsThatHoldAButtonWhileOtherLinesComeEnd) {
         EXPECT_EQ(folder.play(script), 0) << script;
         EXPECT_NE(folder.console.find("Good bye!"), std::string::npos) << script;
     }
+}
+
+// A shot or dump to a name that is taken is an error of that line; the file stays as it was,
+// the other lines are written, and nothing hidden is left in the folder.
+TEST(HeadlessHost, ShotsAndDumpsNeverReplaceAFile) {
+    scoped_directory dir;
+    write_file("taken.png", "mine");
+    write_file("taken.raw", "mine");
+    headless::reset_machine();
+    set_mode_640x480();
+    load("shot taken.png\ndump taken.raw\nshot new.png\ndump new.raw\n");
+    EXPECT_THROW(for (;;) poll_input(), close_requested);
+    const std::vector<std::string>& errors = headless::shot_errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "line 1: cannot write taken.png: a file of that name is already there, "
+                         "and a shot never replaces one");
+    EXPECT_EQ(errors[1].rfind("line 2: cannot write taken.raw: a file of that name", 0), 0u);
+    EXPECT_EQ(read_file("taken.png"), "mine");
+    EXPECT_EQ(read_file("taken.raw"), "mine");
+    EXPECT_EQ(read_file("new.raw").size(), 307200u + 768u);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"new.png", "new.raw", "taken.png", "taken.raw"}));
 }

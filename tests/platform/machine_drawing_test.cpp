@@ -1,6 +1,7 @@
 #include "platform/headless/headless.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,8 @@ TEST_F(GraphicsKit, PngShowsEachIndexThroughThePalette) {
     table[7 * 3 + 0] = 63, table[7 * 3 + 1] = 32, table[7 * 3 + 2] = 1;
     set_palette(table, 0, 255);
     put_pixel(1, 7, 5, 6);
-    std::string path = ::testing::TempDir() + "/qrx09_shot.png", error;
+    scoped_directory dir;
+    std::string path = "shot.png", error;
     ASSERT_TRUE(headless::write_png(path, &error)) << error;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;

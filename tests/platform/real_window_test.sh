@@ -20,6 +20,8 @@ reader=$QRX09_BUILD_DIR/qrx09
 [ -x "$reader" ] || fail "no reader at $reader"
 
 work=$(mktemp -d)
+# The reader remembers the folder it read; not in the user's own configuration.
+export XDG_CONFIG_HOME=$work/config
 xvfb_pid="" reader_pid=""
 cleanup() {
     [ -n "$reader_pid" ] && stop "$reader_pid"
@@ -62,10 +64,13 @@ done
 # A small screen makes 1x the largest fit, so the window shows the screen pixel for pixel.
 start_xvfb "$work" 800x600x24 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 
-(cd "$work/window" && unset WAYLAND_DISPLAY && SDL_VIDEODRIVER=x11 \
-    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
-    exec "$reader" >"$work/window_stdout" 2>"$work/window_stderr" </dev/null) &
-reader_pid=$!
+# Leaks are looked for, but not those of system libraries that the reader cannot free.
+export LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")/../support" && pwd)/lsan.supp
+start_reader() { # folder stdout stderr
+    (cd "$1" && unset WAYLAND_DISPLAY && SDL_VIDEODRIVER=x11 exec "$reader" >"$2" 2>"$3" </dev/null) &
+    reader_pid=$!
+}
+start_reader "$work/window" "$work/window_stdout" "$work/window_stderr"
 
 window=""
 for _ in $(seq 200); do
@@ -157,17 +162,34 @@ x.XFlush(display)
 x.XCloseDisplay(display)
 EOF
 
-for _ in $(seq 200); do
-    kill -0 "$reader_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$reader_pid" 2>/dev/null && fail "the reader did not end when its window was closed"
-wait "$reader_pid"
-status=$?
-reader_pid=""
+# Waits for the reader to end once its window is gone (closed, destroyed); sets status.
+ended() { # how-the-window-went
+    for _ in $(seq 200); do
+        kill -0 "$reader_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$reader_pid" 2>/dev/null && fail "the reader did not end when its window was $1"
+    wait "$reader_pid"
+    status=$?
+    reader_pid=""
+}
+ended closed
 [ $status -eq 0 ] || fail "the reader ended with $status: $(cat "$work/window_stderr")"
 if ! cmp -s "$work/headless_stdout" "$work/window_stdout"; then
     keep_work=1
     fail "the console output differs from the headless run's"
 fi
-echo "real_window_test: ${#steps[@]} steps shown alike, closed in order"
+
+# A window destroyed rather than asked to close is lost all the same: the farewell, status 0.
+start_reader "$work/headless" "$work/lost_stdout" "$work/lost_stderr"
+# Once it is shown: the window SDL first makes for a GL renderer is replaced by another.
+for _ in $(seq 200); do
+    xdotool search --onlyvisible --class qrx09 >/dev/null 2>&1 && break
+    kill -0 "$reader_pid" 2>/dev/null || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --class qrx09 windowclose || fail "no second window: $(cat "$work/lost_stderr")"
+ended destroyed
+[ $status -eq 0 ] || fail "with its window destroyed the reader ended with $status: $(cat "$work/lost_stderr")"
+grep -q "Good bye!" "$work/lost_stdout" || fail "with its window destroyed the reader gave no farewell"
+echo "real_window_test: ${#steps[@]} steps shown alike, closed in order, a destroyed window closed too"

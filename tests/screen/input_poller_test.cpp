@@ -39,8 +39,11 @@ struct InputPoller : ::testing::Test {
     static std::vector<uint8_t> current_screen() {
         return {headless::frame(), headless::frame() + screen_pixels};
     }
+    // Taken out of the folder as it is read: a dump never replaces a file, and the next case
+    // writes one of the same name.
     std::vector<uint8_t> read_dump(const std::string& name) {
         std::string bytes = read_file(dir.path() / name);
+        std::filesystem::remove(dir.path() / name);
         EXPECT_EQ(bytes.size(), headless::raw_size) << name;
         bytes.resize(screen_pixels);
         return {bytes.begin(), bytes.end()};

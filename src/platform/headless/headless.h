@@ -38,8 +38,10 @@ uint64_t clock_ms();
 
 // The screen as shown: every index through the palette by colour_8bit.
 std::vector<uint8_t> shown_rgb();
+// The screen as shown into a PNG, and raw: the frame's indices row by row, then the palette
+// bytes (raw_size bytes). Each file appears whole or not at all, and never in place of another:
+// a name that is taken is an error.
 bool write_png(const std::string& path, std::string* error);
-// The frame's indices row by row, then the palette bytes: raw_size bytes.
 constexpr size_t raw_size = size_t{screen_pixels} + palette_bytes;
 bool write_raw(const std::string& path, std::string* error);
 

@@ -10,6 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <libintl.h>
+#include <unistd.h>
 
 using sdl_backend::state;
 
@@ -31,45 +34,50 @@ void throw_if_closing() {
     if (state().closing) throw close_requested{};
 }
 
-// Without a display the reader says so in its own words; this says why, in English, on stderr
-// and, when there is no terminal to read it on, in a message box.
-void no_display(const char* reason) {
-    std::string text = std::string("no display: ") + reason +
-                       "\nThe reader needs a graphical session (X11 or Wayland): start it from "
-                       "the desktop or from a terminal there.";
-    std::fprintf(stderr,
-                 "qrx09: no display: %s\n"
-                 "qrx09: the reader needs a graphical session (X11 or Wayland): start it "
-                 "from the desktop or from a terminal there\n",
-                 reason);
-    sdl_backend::show_message_without_terminal("Valtorin #09: no display", text);
-}
-
 } // namespace
 
-int16_t host_identify_adapter() {
+bool sdl_backend::open_display(std::string* why) {
     auto& s = state();
-    if (s.video_up) return 16;
+    if (s.video_up) return true;
     // A reader left open on a page is an idle desktop: the screen saver may come.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        no_display(SDL_GetError());
-        return 0;
+    sdl_backend::catch_window_loss();
+    // The drivers SDL tries on its way (Wayland's library among them) complain on standard
+    // error of what they miss; the one reason that counts is said by the caller.
+    std::fflush(stderr);
+    int saved_stderr = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_stderr >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+    bool up = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (!up) {
+        *why = SDL_GetError();
+    } else if (shows_nothing(SDL_GetCurrentVideoDriver())) {
+        *why = gettext("none found (is DISPLAY or WAYLAND_DISPLAY set?)");
+        up = false;
+    } else if (SDL_GetNumVideoDisplays() < 1) {
+        *why = SDL_GetError();
+        up = false;
     }
-    const char* reason = nullptr;
-    if (shows_nothing(SDL_GetCurrentVideoDriver()))
-        reason = "none found (is DISPLAY or WAYLAND_DISPLAY set?)";
-    else if (SDL_GetNumVideoDisplays() < 1)
-        reason = SDL_GetError();
-    if (reason) {
-        std::string why = reason;
-        SDL_Quit();
-        no_display(why.c_str());
-        return 0;
+    if (!up) SDL_Quit();
+    if (saved_stderr >= 0) {
+        dup2(saved_stderr, STDERR_FILENO);
+        close(saved_stderr);
+    }
+    if (!up) {
+        if (why->empty()) *why = gettext("SDL gives no reason");
+        return false;
     }
     s.video_up = true;
     set_notice_listener(sdl_backend::show_note);
-    return 16;
+    return true;
+}
+
+int16_t host_identify_adapter() {
+    // The window program has opened the display before the reader starts (and ends with its
+    // own line without one); this answers for the reader's own check.
+    std::string why;
+    return sdl_backend::open_display(&why) ? 16 : 0;
 }
 
 bool host_open_screen() {

@@ -1,10 +1,10 @@
 // Screenshots: the 640x480 screen as the reader shows it, written as a PNG into the user's
 // pictures folder under a name with the date and time.
 #include "platform/machine.h"
+#include "platform/new_file.h"
 #include "platform/notices.h"
+#include "platform/png/png_writer.h"
 #include "platform/sdl/window.h"
-
-#include <png.h>
 
 #include <cerrno>
 #include <climits>
@@ -43,35 +43,6 @@ std::string pictures_folder() {
     return ".";
 }
 
-bool write_png(std::FILE* file) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = false;
-    if (info && !setjmp(png_jmpbuf(png))) {
-        uint32_t colours[256];
-        machine_colours_argb(colours);
-        png_init_io(png, file);
-        png_set_IHDR(png, info, screen_width, screen_height, 8, PNG_COLOR_TYPE_RGB,
-                     PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        png_byte row[screen_width * 3];
-        for (int y = 0; y < screen_height; ++y) {
-            const uint8_t* src = machine_frame() + y * screen_width;
-            for (int x = 0; x < screen_width; ++x) {
-                uint32_t c = colours[src[x]];
-                row[x * 3] = static_cast<png_byte>(c >> 16);
-                row[x * 3 + 1] = static_cast<png_byte>(c >> 8);
-                row[x * 3 + 2] = static_cast<png_byte>(c);
-            }
-            png_write_row(png, row);
-        }
-        png_write_end(png, nullptr);
-        ok = true;
-    }
-    png_destroy_write_struct(&png, &info);
-    return ok;
-}
-
 } // namespace
 
 std::string take_screenshot() {
@@ -81,44 +52,32 @@ std::string take_screenshot() {
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "qrx09-%Y%m%d-%H%M%S", &local);
-
-    // Written whole under a hidden name first, so nobody sees half a picture under the real one.
-    std::string part = folder + "/.qrx09-shot-XXXXXX";
-    int fd = mkstemp(part.data());
-    std::FILE* file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
-    int error = errno;
-    bool written = file && write_png(file);
-    if (file && std::fclose(file) != 0) written = false;
-    if (file && !written) error = errno ? errno : EIO;
-    if (fd >= 0 && !file) close(fd);
-
-    // A second shot within the same second gets -2, -3, ...; a link never replaces a file.
     std::string name;
-    if (written) error = EEXIST; // unless a link below works or fails otherwise
-    for (int n = 1; written && n < 100; ++n) {
-        std::string candidate = stamp;
-        if (n > 1) candidate.append("-").append(std::to_string(n));
-        candidate += ".png";
-        std::string path = folder + "/" + candidate;
-        if (link(part.c_str(), path.c_str()) == 0) {
-            name = candidate;
-            break;
+
+    // Written whole under a hidden name first, so nobody sees half a picture under the real
+    // one; a second shot within the same second gets -2, -3, ...
+    new_file file;
+    int error = 0;
+    if (!new_file_create(&file, folder + "/" + stamp + ".png")) {
+        error = errno;
+    } else {
+        png_writer::failure why;
+        bool written = png_writer::write(
+            file.stream,
+            png_writer::screen(machine_frame(), machine_palette(), png_writer::picture::kind::rgb),
+            {}, &why);
+        if (!written) error = why.error_number ? why.error_number : EIO;
+        if (!new_file_finish(&file) && written) error = errno ? errno : EIO;
+        if (error == 0) error = EEXIST;
+        for (int n = 1; error == EEXIST && n < 100; ++n) {
+            std::string candidate = stamp;
+            if (n > 1) candidate.append("-").append(std::to_string(n));
+            candidate += ".png";
+            error = new_file_place(&file, folder + "/" + candidate);
+            if (error == 0) name = candidate;
         }
-        // A file system without hard links (FAT on a memory stick) gets a rename, which replaces
-        // nothing that was there a moment before.
-        if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) {
-            if (access(path.c_str(), F_OK) == 0) continue;
-            if (rename(part.c_str(), path.c_str()) == 0) {
-                name = candidate;
-                break;
-            }
-        }
-        if (errno != EEXIST) {
-            error = errno;
-            break;
-        }
+        new_file_discard(&file);
     }
-    if (fd >= 0) unlink(part.c_str());
     if (!name.empty()) return "screenshot " + name + " in " + shown_folder(folder);
     std::fprintf(stderr, "qrx09: the screenshot was not saved in %s: %s\n", folder.c_str(),
                  std::strerror(error));

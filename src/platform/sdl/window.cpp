@@ -5,12 +5,25 @@
 #include "platform/machine.h"
 #include "platform/pc_keys.h"
 #include "platform/process.h"
+#include "platform/sdl/desktop.h"
 #include "platform/sdl/shut_down.h"
 #include "platform/sdl/view.h"
 #include "platform/window_keys.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <libintl.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QRX09_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QRX09_LEAK_CHECKED 1
+#endif
+#endif
+#if QRX09_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace sdl_backend {
 
@@ -34,7 +47,7 @@ void push_event(const input_event& e) {
 
 void to_screen(int wx, int wy, int16_t* sx, int16_t* sy) {
     auto& s = state();
-    int win_w = 640, win_h = 480, out_w = 640, out_h = 480;
+    int win_w = screen_width, win_h = screen_height, out_w = screen_width, out_h = screen_height;
     SDL_GetWindowSize(s.window, &win_w, &win_h);
     if (SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h) != 0) out_w = win_w, out_h = win_h;
     window_to_screen(wx, wy, win_w, win_h, out_w, out_h, s.view_scaling, sx, sy);
@@ -51,6 +64,8 @@ void toggle_scaling() {
     auto& s = state();
     s.view_scaling = s.view_scaling == scaling::whole ? scaling::fill : scaling::whole;
     s.dirty = true;
+    show_note(s.view_scaling == scaling::whole ? gettext("sharp scaling by whole multiples")
+                                               : gettext("scaling that fills 4:3"));
 }
 
 void key_down(const SDL_KeyboardEvent& e) {
@@ -102,6 +117,10 @@ void handle(const SDL_Event& e) {
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             s.dirty = true;
         break;
+    case SDL_DROPFILE:
+        file_dropped(e.drop.file);
+        SDL_free(e.drop.file);
+        break;
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
         s.dirty = true;
@@ -143,14 +162,14 @@ void present() {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(s.texture, nullptr, &pixels, &pitch) == 0) {
-        for (int y = 0; y < 480; ++y) {
+        for (int y = 0; y < screen_height; ++y) {
             auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-            const uint8_t* src = machine_frame() + y * 640;
-            for (int x = 0; x < 640; ++x) row[x] = colours[src[x]];
+            const uint8_t* src = machine_frame() + y * screen_width;
+            for (int x = 0; x < screen_width; ++x) row[x] = colours[src[x]];
         }
         SDL_UnlockTexture(s.texture);
     }
-    int out_w = 640, out_h = 480;
+    int out_w = screen_width, out_h = screen_height;
     SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
     view_rect v = place_screen(out_w, out_h, s.view_scaling);
     SDL_Rect dst{v.x, v.y, v.w, v.h};
@@ -200,19 +219,22 @@ void present_if_due() {
 
 bool open_window() {
     auto& s = state();
-    SDL_Rect desk{0, 0, 640, 480};
+    SDL_Rect desk{0, 0, screen_width, screen_height};
     if (SDL_GetDisplayUsableBounds(0, &desk) != 0) SDL_GetDisplayBounds(0, &desk);
     int k = opening_scale(desk.w, desk.h);
+    s.closing = false;
     s.window = SDL_CreateWindow(
-        window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, 480 * k,
-        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width * k,
+        screen_height * k, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (s.window) {
+        watch_for_window_loss(s.window); // it may be gone before it is shown
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+        watch_for_window_loss(s.window); // a GL renderer makes the window anew
     }
     if (s.renderer)
         s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, 640, 480);
+                                      SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
     if (!s.texture) {
         std::fprintf(stderr, "qrx09: cannot open the window: %s\n", SDL_GetError());
         close_window();
@@ -239,7 +261,6 @@ bool open_window() {
     s.last_present_ms = s.mapped_ms - s.frame_interval_ms;
     const char* report = std::getenv("QRX09_REPORT_FIRST_FRAME");
     s.report_first_frame = report && *report && *report != '0';
-    s.closing = false;
     s.dirty = true;
     return true;
 }
@@ -266,6 +287,7 @@ void close_window() {
     if (s.window) {
         SDL_StopTextInput();
         SDL_DestroyWindow(s.window);
+        window_gone();
     }
     // Everything of the window goes; SDL's video, the scaling chosen for the run and the icon
     // stay for a window to come.
@@ -282,6 +304,11 @@ void close_window() {
 
 void sdl_backend::shut_down() {
     close_window();
+#if QRX09_LEAK_CHECKED
+    // Leaks are looked for now, while the libraries SDL loaded are still there: SDL_Quit unloads
+    // the GL driver, and whatever the driver still held would then look lost.
+    __lsan_do_leak_check();
+#endif
     if (state().video_up) SDL_Quit();
     state().video_up = false;
 }

@@ -49,6 +49,13 @@ uint32_t until_present_due();
 bool open_window();
 void close_window();
 
+// The window taken away without a request to close counts as one: caught from before SDL's
+// video starts, each window watched from its opening (again whenever SDL makes it anew) and
+// forgotten once it is closed.
+void catch_window_loss();
+void watch_for_window_loss(SDL_Window* window);
+void window_gone();
+
 // A note in the window's title for a few seconds; and back to the plain title once it is due.
 void show_note(const std::string& note);
 void clear_note_if_due();

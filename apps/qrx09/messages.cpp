@@ -1,0 +1,30 @@
+#include "messages.h"
+
+#include "start_folder.h"
+
+#include <clocale>
+#include <libintl.h>
+
+void use_the_users_language(const std::string& program_path) {
+    // Only what the messages need: the character set and the language. The reader's own
+    // output depends on neither.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
+    std::string folder = program_path.substr(0, program_path.rfind('/') + 1);
+    std::string built = folder + "messages";
+    std::string catalogues = is_folder(built) ? built : folder + QRX09_LOCALE_FROM_BIN;
+    bindtextdomain("qrx09", catalogues.c_str());
+    textdomain("qrx09");
+}
+
+std::string fill(const char* message, std::initializer_list<std::string> values) {
+    std::string text = message;
+    size_t at = 0;
+    for (const std::string& value : values) {
+        at = text.find("%s", at);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, value);
+        at += value.size();
+    }
+    return text;
+}

@@ -1,0 +1,143 @@
+#include "start_folder.h"
+
+#include "content/content_file.h"
+#include "messages.h"
+#include "platform/file_lookup.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <libintl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// $VARIABLE when it holds an absolute path, else $HOME/fallback.
+std::string xdg_folder(const char* variable, const char* fallback) {
+    const char* value = std::getenv(variable);
+    if (value && value[0] == '/') return value;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") + "/" + fallback;
+}
+
+bool make_folders(const std::string& path) {
+    for (size_t slash = 1; slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        std::string part = path.substr(0, slash);
+        if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    }
+    return mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+// Writes `bytes` to `path` whole or not at all: under a hidden name first, then renamed.
+bool write_whole(const std::string& path, const std::string& bytes) {
+    std::string part = path + ".part";
+    std::FILE* f = std::fopen(part.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fclose(f) == 0 && ok;
+    if (ok && std::rename(part.c_str(), path.c_str()) == 0) return true;
+    std::remove(part.c_str());
+    return false;
+}
+
+bool copy_file(const std::string& from, const std::string& to) {
+    std::FILE* in = std::fopen(from.c_str(), "rb");
+    if (!in) return false;
+    std::string bytes;
+    char block[65536];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0;) bytes.append(block, n);
+    bool read_all = !std::ferror(in);
+    std::fclose(in);
+    return read_all && write_whole(to, bytes);
+}
+
+std::string last_folder_file() {
+    return xdg_folder("XDG_CONFIG_HOME", ".config") + "/qrx09/last-folder";
+}
+
+} // namespace
+
+bool is_folder(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+start_way choose_start(const start_facts& facts) {
+    if (facts.folder_given || facts.content_here || facts.terminal) return start_way::read_here;
+    return facts.remembered ? start_way::read_remembered : start_way::ask;
+}
+
+bool started_from_terminal() {
+    return isatty(STDIN_FILENO) || isatty(STDOUT_FILENO) || isatty(STDERR_FILENO);
+}
+
+std::string folder_of_argument(const std::string& argument) {
+    struct stat st {};
+    if (stat(argument.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return argument;
+    size_t slash = argument.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : argument.substr(0, slash);
+}
+
+bool names_content_file(const std::string& path) {
+    size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return same_name_any_case(name, content_file_name);
+}
+
+bool holds_content_file(const std::string& folder) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return false;
+    bool found = false;
+    while (dirent* entry = readdir(dir)) {
+        struct stat st {};
+        if (names_content_file(entry->d_name) &&
+            stat((folder + "/" + entry->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            found = true;
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
+}
+
+std::string remembered_folder() {
+    std::FILE* f = std::fopen(last_folder_file().c_str(), "rb");
+    if (!f) return "";
+    std::string folder;
+    char block[4096];
+    for (size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) folder.append(block, n);
+    std::fclose(f);
+    if (!folder.empty() && folder.back() == '\n') folder.pop_back();
+    // One absolute path on one line, or nothing.
+    if (folder.empty() || folder[0] != '/' || folder.find('\n') != std::string::npos ||
+        folder.find('\0') != std::string::npos)
+        return "";
+    return folder;
+}
+
+void remember_folder(const std::string& folder) {
+    if (folder.empty() || folder[0] != '/' || folder.find('\n') != std::string::npos) return;
+    if (folder == remembered_folder()) return;
+    std::string file = last_folder_file();
+    if (make_folders(file.substr(0, file.rfind('/')))) write_whole(file, folder + "\n");
+}
+
+std::string user_sample_folder(const std::string& installed, std::string* error) {
+    std::string folder = xdg_folder("XDG_DATA_HOME", ".local/share") + "/qrx09/sample";
+    if (holds_content_file(folder)) return folder;
+    if (installed.empty() || !is_folder(installed)) {
+        *error = gettext("no sample issue is installed");
+        return "";
+    }
+    if (!make_folders(folder) ||
+        !copy_file(installed + "/" + content_file_name, folder + "/" + content_file_name)) {
+        *error =
+            fill(gettext("cannot copy the sample issue to %s: %s"), {folder, std::strerror(errno)});
+        return "";
+    }
+    return folder;
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The window program's own messages in Hungarian under a Hungarian locale (one made here with
+# localedef, as a fresh machine has none) and in English otherwise, while the reader's own
+# texts stay byte for byte what they were; and the catalogue translates every message the
+# sources hand to gettext.
+set -uo pipefail
+: "${QRX09_BUILD_DIR:?}" "${QRX09_SOURCE_DIR:?}"
+reader=$QRX09_BUILD_DIR/qrx09
+[ -x "$reader" ] || { echo "no reader at $reader" >&2; exit 1; }
+for tool in localedef xgettext msgcmp; do
+    command -v "$tool" >/dev/null || { echo "hungarian_messages_test: $tool is missing" >&2; exit 1; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+mkdir "$work/locales"
+localedef -i hu_HU -f UTF-8 "$work/locales/hu_HU.UTF-8" >"$work/localedef.log" 2>&1 ||
+    [ -d "$work/locales/hu_HU.UTF-8" ] || { cat "$work/localedef.log" >&2; exit 1; }
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 XDG_CONFIG_HOME=$work/config
+in_language() { # LANG command...
+    local language=$1
+    shift
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LOCPATH="$work/locales" LANG="$language" "$@"
+}
+
+in_language hu_HU.UTF-8 "$reader" --help >"$work/help.hu"
+in_language C.UTF-8 "$reader" --help >"$work/help.en"
+grep -qx 'használat: qrx09 \[--help\] \[--version\] \[MAPPA | FÁJL\]' "$work/help.hu" ||
+    fail "--help is not Hungarian: $(head -n 3 "$work/help.hu")"
+grep -q '^  F10 .*az olvasó befejezése$' "$work/help.hu" || fail "the keys in --help are not Hungarian"
+grep -qx 'usage: qrx09 \[--help\] \[--version\] \[DIR | FILE\]' "$work/help.en" ||
+    fail "--help is not English outside Hungarian: $(head -n 3 "$work/help.en")"
+
+in_language hu_HU.UTF-8 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR \
+    "$reader" >"$work/out" 2>"$work/err" </dev/null
+status=$?
+[ $status = 1 ] && grep -qx 'qrx09: nincs kijelző: .*az olvasónak grafikus munkamenet kell (X11 vagy Wayland)' "$work/err" ||
+    fail "no display: not one Hungarian line and 1 ($status): $(cat "$work/err")"
+
+# A folder without a content file: the lines on stderr in the user's language, the reader's own
+# 1996 lines unchanged.
+mkdir "$work/empty"
+for language in hu_HU.UTF-8 C.UTF-8; do
+    (cd "$work" && in_language $language env -u DISPLAY SDL_VIDEODRIVER=dummy \
+        "$reader" empty >"$work/out.$language" 2>"$work/err.$language" </dev/null)
+done
+grep -q "^qrx09: a szám tartalomfájlja, a(z) qrx#09.exe (kis- és nagybetű mindegy), nincs itt: $work/empty$" \
+    "$work/err.hu_HU.UTF-8" || fail "the missing file is not said in Hungarian: $(cat "$work/err.hu_HU.UTF-8")"
+grep -q "is not in $work/empty$" "$work/err.C.UTF-8" || fail "the missing file is not said in English"
+cmp -s "$work/out.hu_HU.UTF-8" "$work/out.C.UTF-8" && grep -q 'Vagy nincs meg a QRX#09.EXE' "$work/out.C.UTF-8" ||
+    fail "the reader's own lines differ by language: $(cat "$work/out.hu_HU.UTF-8")"
+
+# Every message given to gettext has its Hungarian form, the window keys' words among them.
+(cd "$QRX09_SOURCE_DIR" && xgettext --from-code=UTF-8 -o "$work/qrx09.pot" apps/qrx09/*.cpp src/platform/sdl/*.cpp)
+msgcmp "$QRX09_SOURCE_DIR/po/hu.po" "$work/qrx09.pot" >"$work/msgcmp.txt" 2>&1 ||
+    fail "po/hu.po lacks translations: $(cat "$work/msgcmp.txt")"
+mapfile -t window_keys < <(sed -n '/window_keys_help\[\] = {/,/^};/p' "$QRX09_SOURCE_DIR/src/platform/window_keys.h" |
+    sed -n 's/^ *{"[^"]*", "\([^"]*\)"},$/\1/p')
+[ ${#window_keys[@]} -gt 0 ] || fail "no window keys found in window_keys.h"
+for does in "${window_keys[@]}"; do
+    grep -qxF "msgid \"$does\"" "$QRX09_SOURCE_DIR/po/hu.po" || fail "po/hu.po lacks the window key's \"$does\""
+done
+grep -q '^  Alt+F11  *éles, egész szeres nagyítás' "$work/help.hu" || fail "the window keys in --help are not Hungarian"
+
+[ $failures -eq 0 ] || exit 1
+echo "hungarian_messages_test: --help, no display and the missing file in Hungarian and English"
