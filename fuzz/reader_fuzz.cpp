@@ -1,12 +1,16 @@
 // The whole reader on a damaged content file: the sample issue cut short and overwritten in
 // places, then a tour into one text (to its last page and back, the help page, a save) and out.
-// Every run ends with exit status 0, through the farewell or the missing-file lines.
+// Every run ends with exit status 0, through the farewell or the missing-file lines, and says
+// what it shows in words.
 #include "content/content_file.h"
 #include "driver/reader.h"
 #include "driver/startup.h"
 #include "fuzz_support.h"
+#include "platform/code_page.h"
+#include "platform/words.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -42,6 +46,15 @@ std::string tour(uint8_t choice) {
     return script + "key Esc\n";
 }
 
+// Whatever the damage, every utterance is whole UTF-8 text, and a page's number lies in its text.
+void check_words(const utterance& said) {
+    std::string_view text = said.text;
+    FUZZ_CHECK(!text.empty());
+    char32_t c = 0;
+    for (size_t at = 0; at < text.size();) FUZZ_CHECK(decode_utf8(text, &at, &c));
+    if (said.kind == utterance_kind::page) FUZZ_CHECK(said.page >= 1 && said.page <= said.pages);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -60,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     headless::reset_machine();
     headless::set_mouse_installed(false);
     fuzz::load(tour(size > 0 ? data[0] : 0));
+    set_words_sink(check_words);
     int status = reader_main();
+    set_words_sink(nullptr);
     FUZZ_CHECK(status == 0);
     FUZZ_CHECK(!headless::in_graphics_mode());
     return 0;

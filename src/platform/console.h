@@ -11,3 +11,6 @@ void console_set_raw(bool raw);
 // The screen is back in text mode: in UTF-8 mode the next text starts on a line of its own, as
 // it would on the cleared text screen; raw output stays byte for byte.
 void console_text_screen();
+// The console's text since it was last said, as one utterance: the reader calls it where that
+// text stands complete (before graphics mode, at a key wait in text mode, at the end).
+void console_say();

@@ -1,5 +1,7 @@
 #include "platform/notices.h"
 
+#include "platform/words.h"
+
 #include <climits>
 #include <cstdlib>
 #include <unistd.h>
@@ -12,8 +14,13 @@ void set_notice_listener(notice_listener l) {
     listener = l;
 }
 
-void post_notice(const std::string& note) {
+void post_notice(const std::string& note, const std::string& words) {
     if (listener) listener(note);
+    post_notice_words(words);
+}
+
+void post_notice_words(const std::string& words) {
+    if (!words.empty() && words_wanted()) say(utterance(utterance_kind::notice, words));
 }
 
 std::string shown_folder(const std::string& path) {
