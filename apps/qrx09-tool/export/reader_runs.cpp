@@ -5,10 +5,9 @@
 #include "platform/console.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
+#include "platform/terminal.h"
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -34,25 +33,11 @@ bool decode_picture(const fs::path& content_file, uint32_t position, int16_t num
 
 namespace {
 
-// Standard output goes to /dev/null while the reader runs; the export's own report stays clean.
+// Standard output goes nowhere while the reader runs; the export's own report stays clean.
 class console_silenced {
   public:
-    console_silenced() {
-        std::fflush(stdout);
-        saved_ = dup(STDOUT_FILENO);
-        int null = ::open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDOUT_FILENO);
-            close(null);
-        }
-    }
-    ~console_silenced() {
-        std::fflush(stdout);
-        if (saved_ >= 0) {
-            dup2(saved_, STDOUT_FILENO);
-            close(saved_);
-        }
-    }
+    console_silenced() : saved_(send_stream_nowhere(standard_stream::output)) {}
+    ~console_silenced() { put_back_stream(standard_stream::output, saved_); }
     console_silenced(const console_silenced&) = delete;
     console_silenced& operator=(const console_silenced&) = delete;
 
