@@ -5,6 +5,7 @@
 #include "driver/reader.h"
 #include "driver/startup.h"
 #include "fuzz_support.h"
+#include "platform/run_state.h"
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(f);
     fuzz::remove_saved_texts();
 
-    headless::reset_machine();
+    reset_run_state();
     headless::set_mouse_installed(false);
     fuzz::load(tour(size > 0 ? data[0] : 0));
     int status = reader_main();

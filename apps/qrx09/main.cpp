@@ -8,7 +8,7 @@
 #include "owl_icon.h"
 #include "platform/ending_at_once.h"
 #include "platform/files.h"
-#include "platform/machine.h"
+#include "platform/run_state.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/shut_down.h"
 #include "start_folder.h"
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
         else if (content.found && content.size != content_file_size)
             std::fputs(wrong_size_message(content).c_str(), stderr);
         if (content.found && content.open_error == 0) remember_folder(shown_current());
-        machine_reset();
+        reset_run_state();
         status = reader_main();
         std::string dropped = sdl_backend::take_dropped_file();
         if (!dropped.empty()) {

@@ -2,12 +2,12 @@
 // starts another after the farewell if the user asks.
 #include "content/save_names.h"
 #include "driver/reader.h"
-#include "platform/machine.h"
+#include "platform/run_state.h"
 
 #include <emscripten.h>
 
 extern "C" EMSCRIPTEN_KEEPALIVE int web_run() {
-    machine_reset();
+    reset_run_state();
     return reader_main();
 }
 

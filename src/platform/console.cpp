@@ -49,3 +49,9 @@ void console_flush() {
 void console_text_screen() {
     if (!raw_mode && !at_line_start) console_put_byte(line_feed);
 }
+
+void console_reset() {
+    console_flush();
+    raw_mode = false;
+    at_line_start = true;
+}

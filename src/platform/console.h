@@ -11,3 +11,5 @@ void console_set_raw(bool raw);
 // The screen is back in text mode: in UTF-8 mode the next text starts on a line of its own, as
 // it would on the cleared text screen; raw output stays byte for byte.
 void console_text_screen();
+// Back to the start: UTF-8 mode, at a line's start; what waits is written out first.
+void console_reset();

@@ -8,6 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// The host's own run state back to its start (reset_run_state calls it, after the machine's).
+void host_reset();
+
 // The screen.
 // Whether a 640x480 screen with 256 colours can be shown: 16 (a VESA adapter) when it can,
 // 0 when it cannot (the host may say why on stderr). Called once, before any other screen call.

@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
+#include "platform/run_state.h"
 #include "platform/terminal.h"
 
 #include <cstdio>
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 bool decode_picture(const fs::path& content_file, uint32_t position, int16_t number, uint16_t width,
                     uint16_t height, std::vector<uint8_t>* pixels) {
     if (width > screen_width || height > screen_height) return false;
-    headless::reset_machine();
+    reset_run_state();
     constexpr int16_t protect_nothing = -1; // every pixel drawn as decoded
     constexpr int16_t left = 0, top = 0;
     try {
@@ -65,7 +66,7 @@ bool run_reader(const fs::path& work, const screen_run& run, const screen_taker&
         *error = "cannot enter " + work.string() + ": " + ec.message();
         return false;
     }
-    headless::reset_machine();
+    reset_run_state();
     headless::set_mouse_installed(false);
     headless::load_script(std::move(lines));
     headless::take_dumps([&take](const std::string& name) { return take(std::stoul(name)); });

@@ -66,6 +66,9 @@ bool sdl_backend::open_display(std::string* why) {
     return true;
 }
 
+// The display, the window and their settings last for the program's whole life, across runs.
+void host_reset() {}
+
 int16_t host_identify_adapter() {
     // The window program has opened the display before the reader starts (and ends with its
     // own line without one); this answers for the reader's own check.
