@@ -1,10 +1,20 @@
 // The reader in a browser tab: the page starts a run once the content file is in place and
-// starts another after the farewell if the user asks.
+// starts another after the farewell if the user asks. The page also asks here whether a file
+// name is a saved text's, and how far a place of the issue lies from the main menu, to take the
+// reader there with its own keys.
+#include "content/markup_bytes.h"
+#include "content/menu_tables.h"
 #include "content/save_names.h"
+#include "driver/main_loop.h"
 #include "driver/reader.h"
+#include "navigation/content_text.h"
+#include "navigation/page_scan.h"
+#include "platform/machine.h"
 #include "platform/run_state.h"
 
 #include <emscripten.h>
+
+#include <cstring>
 
 extern "C" EMSCRIPTEN_KEEPALIVE int web_run() {
     reset_run_state();
@@ -15,6 +25,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_run() {
 // a file name is a saved text's, by the reader's own rule.
 extern "C" EMSCRIPTEN_KEEPALIVE int web_is_saved_text_name(const char* name) {
     return is_saved_text_name(name) ? 1 : 0;
+}
+
+// For the text in `row` of the submenu's table (`info` 1) or the main menu's (0): how many
+// times Down moves the mark there from where the menu first marks it, on the first row it can
+// mark (each Down goes to the next such row), or -1 when the row opens no text.
+extern "C" EMSCRIPTEN_KEEPALIVE int web_downs_to_text(int info, int row) {
+    const menu_table& table = info ? info_table : article_table;
+    auto markable = [&](int r) { return !std::strchr(table.title[r], byte_hidden_marker); };
+    if (row < 0 || row >= table.rows || table.length[row] == 0 || !markable(row)) return -1;
+    int downs = 0;
+    for (int r = 0; r < row; ++r) downs += markable(r);
+    return downs;
+}
+
+// The number of pages of that text, as the viewer counts them.
+extern "C" EMSCRIPTEN_KEEPALIVE int web_text_pages(int info, int row) {
+    const menu_table& table = info ? info_table : article_table;
+    if (row < 0 || row >= table.rows) return 0;
+    static uint8_t text[text_buffer_size];
+    uint16_t length = read_content_text(text, sizeof text, table.offset[row], table.length[row]);
+    return static_cast<int>(page_count(text, length));
 }
 
 int main() {

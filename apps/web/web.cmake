@@ -13,7 +13,8 @@ set_target_properties(qrx09_web PROPERTIES OUTPUT_NAME qrx09 SUFFIX .js
                                            RUNTIME_OUTPUT_DIRECTORY ${QRX09_SITE_DIR})
 target_link_options(
   qrx09_web PRIVATE -sASYNCIFY -sINVOKE_RUN=0 -sENVIRONMENT=web -sEXIT_RUNTIME=0
-  "-sEXPORTED_FUNCTIONS=_main,_web_run,_web_is_saved_text_name" "-sEXPORTED_RUNTIME_METHODS=ccall,FS" -lidbfs.js)
+  "-sEXPORTED_FUNCTIONS=_main,_web_run,_web_is_saved_text_name,_web_downs_to_text,_web_text_pages"
+  "-sEXPORTED_RUNTIME_METHODS=ccall,FS" -lidbfs.js)
 # ASYNCIFY need only instrument the functions on the way from web_run to a wait (dynCall_* for
 # the calls inside try blocks): the list names every one of them. That makes the .wasm a fifth
 # smaller, but the optimiser inlines some of them into others (it warns of each name it finds
@@ -25,7 +26,7 @@ endif()
 set_property(TARGET qrx09_web APPEND PROPERTY LINK_DEPENDS
              ${CMAKE_SOURCE_DIR}/apps/web/asyncify_only.json)
 
-set(QRX_PAGE_FILES index.html page.js page.css)
+set(QRX_PAGE_FILES index.html page.js page.css words.js layout.js)
 set(QRX_PAGE_COPIES)
 foreach(f ${QRX_PAGE_FILES})
   add_custom_command(
@@ -37,19 +38,30 @@ foreach(f ${QRX_PAGE_FILES})
 endforeach()
 add_custom_target(web_page ALL DEPENDS ${QRX_PAGE_COPIES})
 
-# The cross-built tool cannot run here, so the sample comes from a native one.
+# The cross-built tool cannot run here, so the sample and the icon come from a native one. The
+# site holds only what the page uses: the stamp that says the sample is written stays outside
+# (and an earlier build's stamp inside goes).
 if(NOT QRX09_SAMPLE_TOOL)
   message(FATAL_ERROR "QRX09_SAMPLE_TOOL: give the path of a native qrx09-tool")
 endif()
 add_custom_command(
-  OUTPUT ${QRX09_SITE_DIR}/sample/written.stamp
+  OUTPUT ${CMAKE_BINARY_DIR}/sample-written.stamp
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QRX09_SITE_DIR}/sample
   COMMAND ${QRX09_SAMPLE_TOOL} sample ${QRX09_SITE_DIR}/sample
-  COMMAND ${CMAKE_COMMAND} -E touch ${QRX09_SITE_DIR}/sample/written.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${QRX09_SITE_DIR}/sample/written.stamp
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/sample-written.stamp
   DEPENDS ${QRX09_SAMPLE_TOOL}
   COMMENT "Writing the sample issue for the page"
   VERBATIM)
-add_custom_target(web_sample ALL DEPENDS ${QRX09_SITE_DIR}/sample/written.stamp)
+add_custom_target(web_sample ALL DEPENDS ${CMAKE_BINARY_DIR}/sample-written.stamp)
+# The favicon: the program's icon.
+add_custom_command(
+  OUTPUT ${QRX09_SITE_DIR}/favicon.png
+  COMMAND ${QRX09_SAMPLE_TOOL} icon 32 ${QRX09_SITE_DIR}/favicon.png
+  DEPENDS ${QRX09_SAMPLE_TOOL}
+  COMMENT "Drawing the page's icon"
+  VERBATIM)
+add_custom_target(web_icon ALL DEPENDS ${QRX09_SITE_DIR}/favicon.png)
 
 if(QRX09_BENCH)
   include(${CMAKE_SOURCE_DIR}/bench/web/web_bench.cmake)

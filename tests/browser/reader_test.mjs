@@ -8,10 +8,11 @@
 //   node reader_test.mjs SITE_DIR QRX09_TOOL [CHROMIUM]
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
 import { serve } from './static_server.mjs';
+import {
+  canvasRgba, difference, expectedRgba, launch, offsetFor, playHeadless, scratch, settled,
+} from './shots.mjs';
 
 const [site, tool, browserPath = '/usr/bin/chromium'] = process.argv.slice(2).map((a) => path.resolve(a));
 
@@ -47,80 +48,21 @@ const steps = [
   { name: 'F10: the farewell', script: ['key F10'], keys: ['F10'], farewell: true },
 ];
 
-const work = fs.mkdtempSync(path.join(os.tmpdir(), 'qrx09-browser-'));
-let keep = false;
-process.on('exit', () => {
-  if (keep) console.error('browser test: files kept in ' + work);
-  else fs.rmSync(work, { recursive: true, force: true });
-});
+const scratchDir = scratch(site, 'browser');
+const work = scratchDir.work, headlessDir = scratchDir.headless;
 
 // The headless run: a dump after every step but the last.
-const headlessDir = path.join(work, 'headless');
-fs.mkdirSync(headlessDir);
-fs.copyFileSync(path.join(site, 'sample', 'qrx#09.exe'), path.join(headlessDir, 'qrx#09.exe'));
-const script = [];
-steps.forEach((s, i) => {
-  script.push(...s.script);
-  if (!s.farewell) script.push(`dump ${path.join(work, `expected_${i}.raw`)}`);
-});
-fs.writeFileSync(path.join(work, 'script.txt'), script.join('\n') + '\n');
 fs.writeFileSync(path.join(work, 'empty.txt'), '');
 let headlessConsole;
 try {
-  headlessConsole = execFileSync(tool, ['play', path.join(work, 'script.txt')],
-    { cwd: headlessDir, encoding: 'utf8', timeout: 120000 });
+  headlessConsole = playHeadless(tool, headlessDir, work, 'expected', steps);
 } catch (e) {
   fail(`qrx09-tool play failed: ${e.message}`);
 }
 const savedFiles = fs.readdirSync(headlessDir).filter((f) => /^QRX#9_\d+\.txt$/.test(f));
 if (savedFiles.length !== 1) fail(`the headless run saved ${savedFiles.length} files`);
 
-// 307200 indices, then 768 six-bit palette bytes, shown as RGBA with colour_8bit.
-function expectedRgba(file) {
-  const raw = fs.readFileSync(file);
-  const pal = raw.subarray(307200);
-  const out = Buffer.alloc(307200 * 4);
-  for (let i = 0; i < 307200; ++i) {
-    for (let c = 0; c < 3; ++c) {
-      const v = pal[raw[i] * 3 + c];
-      out[i * 4 + c] = (v << 2) | (v >> 4);
-    }
-    out[i * 4 + 3] = 255;
-  }
-  return out;
-}
-
-// The canvas's RGBA bytes, carried out of the page as base64.
-async function canvasRgba(page) {
-  const base64 = await page.evaluate(() => {
-    const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
-    return new Promise((resolve) => {
-      const reader = new FileReader();
-      reader.onload = () => resolve(reader.result.slice(reader.result.indexOf(',') + 1));
-      reader.readAsDataURL(new Blob([data]));
-    });
-  });
-  return Buffer.from(base64, 'base64');
-}
-
-function firstDifference(a, b) {
-  let count = 0, first = -1;
-  for (let i = 0; i < 307200; ++i) {
-    if (a.readUInt32LE(i * 4) !== b.readUInt32LE(i * 4)) {
-      if (first < 0) first = i;
-      ++count;
-    }
-  }
-  return { count, x: first % 640, y: Math.floor(first / 640) };
-}
-
-async function settled(page) {
-  await page.waitForFunction(() => window.qrxPage && window.qrxPage.settled(), null,
-    { timeout: 30000 });
-}
-
-const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-const browser = await chromium.launch({ executablePath: browserPath, headless: true, args });
+const browser = await launch(browserPath);
 const server = await serve(site, { extra: {} });
 const failures = [];
 try {
@@ -138,8 +80,10 @@ try {
     const download = s.save ? page.waitForEvent('download', { timeout: 30000 }) : null;
     for (const k of s.keys || []) await page.keyboard.press(k);
     if (s.click) {
+      // The canvas is scaled to the window, here not by a whole multiple.
       const b = box || (await page.locator('#screen').boundingBox());
-      await page.mouse.click(b.x + s.click[0] + 0.5, b.y + s.click[1] + 0.5, { button: s.click[2] });
+      await page.mouse.click(b.x + offsetFor(s.click[0], b.width, 640),
+        b.y + offsetFor(s.click[1], b.height, 480), { button: s.click[2] });
     }
     if (s.farewell) {
       await page.waitForFunction(() => window.qrxPage.state === 'ended', null, { timeout: 30000 });
@@ -160,11 +104,11 @@ try {
     await settled(page);
     const shown = await canvasRgba(page);
     const expected = expectedRgba(path.join(work, `expected_${i}.raw`));
-    if (!shown.equals(expected)) {
-      const d = firstDifference(shown, expected);
+    const d = difference(shown, expected);
+    if (d) {
       fs.writeFileSync(path.join(work, `shown_${i}.rgba`), shown);
       failures.push(`step ${i} (${s.name}): ${d.count} pixels differ from the headless shot, the first at (${d.x}, ${d.y})`);
-      keep = true;
+      scratchDir.keep = true;
       break;
     }
     if (download) {
@@ -241,7 +185,7 @@ try {
 }
 
 if (failures.length) {
-  keep = true;
+  scratchDir.keep = true;
   fail(failures.join('\n'));
 }
 console.log(`browser test: ${steps.length} steps match the headless run`);

@@ -5,7 +5,7 @@ import http from 'node:http';
 import path from 'node:path';
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm' };
+  '.wasm': 'application/wasm', '.png': 'image/png' };
 
 export function serve(root, { extra = {} } = {}) {
   const base = path.resolve(root);

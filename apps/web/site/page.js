@@ -1,5 +1,6 @@
 // The page around the reader: finds the content file, runs the reader on the web host, and
-// gives the host the canvas, the DOM's keys and mouse, the console panel and the saved texts.
+// gives the host the canvas, the DOM's keys, mouse and touches, the console panel and the saved
+// texts. The words are words.js's, the canvas's place layout.js's.
 'use strict';
 
 (function () {
@@ -12,6 +13,10 @@
   const start = document.getElementById('start');
   const after = document.getElementById('after');
   const sizeNote = document.getElementById('size-note');
+  const keyBar = document.getElementById('keys');
+  const restart = document.getElementById('restart');
+  const heading = document.getElementById('heading');
+  const say = qrxWords.say;
   const context = canvas.getContext ? canvas.getContext('2d', { alpha: false }) : null;
 
   // KeyboardEvent.code to USB usage codes, for the host's table of extended keys.
@@ -24,9 +29,10 @@
   };
   for (let i = 0; i < 26; ++i) usbCodes['Key' + String.fromCharCode(65 + i)] = 4 + i;
   for (let i = 1; i <= 12; ++i) usbCodes['F' + i] = 57 + i;
-  // Keys the reader answers whose browser meaning (scrolling, help, focus) must not happen.
+  // Keys the reader answers whose browser meaning (scrolling, help) must not happen. Tab is
+  // not among them: the reader does not use it, and it moves the focus out of the reader.
   const readerKeys = new Set(['F1', 'F10', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight',
-    'PageUp', 'PageDown', 'Home', 'End', 'Backspace', 'Tab', 'Space', 'Enter', 'Escape',
+    'PageUp', 'PageDown', 'Home', 'End', 'Backspace', 'Space', 'Enter', 'Escape',
     'NumpadEnter']);
 
   const events = [];
@@ -47,9 +53,16 @@
   }
 
   // A NUL shows as a blank cell, as on the DOS text screen (the farewell screen ends in them).
+  // The panel scrolls to its end once a frame, not once a byte: each scroll lays out the page.
+  let scrollDue = false;
   function write(text) {
     panel.textContent += text.replace(/\0/g, ' ');
-    panel.scrollTop = panel.scrollHeight;
+    if (scrollDue) return;
+    scrollDue = true;
+    requestAnimationFrame(() => {
+      scrollDue = false;
+      panel.scrollTop = panel.scrollHeight;
+    });
   }
 
   function consoleBytes(bytes) {
@@ -66,8 +79,10 @@
   const page = {
     hasCanvas: () => context !== null,
     showScreen(shown) {
+      const focused = readerHasFocus();
       canvas.hidden = !shown;
       panel.hidden = shown;
+      if (focused) (shown ? canvas : panel).focus();
       if (shown) frameDue = true;
       waitsQuiet = 0;
     },
@@ -100,6 +115,13 @@
     },
     waited(quiet) {
       waitsQuiet = quiet ? waitsQuiet + 1 : 0;
+      // Once the main menu waits, the keys to the place the address names (they only join
+      // the queue, so settled() is false from here until the reader has taken them).
+      if (placeKeys && page.settled() && !canvas.hidden) {
+        const keys = placeKeys;
+        placeKeys = null;
+        for (const code of keys) feedKey({ code, key: '' });
+      }
     },
     console: consoleBytes,
     // For tests and benchmarks: whether the reader waits with nothing left to show or take.
@@ -110,14 +132,15 @@
   };
   window.qrxPage = page;
 
-  // Keys, as the DOS console gives them; Alt+Enter is the page's own.
-  window.addEventListener('keydown', (e) => {
-    if (e.key === 'Enter' && e.altKey) {
-      e.preventDefault();
-      if (!e.repeat) toggleFullScreen();
-      return;
-    }
-    if (!running) return;
+  // The reader takes the keys while it runs and has the focus (or nothing has).
+  function readerHasFocus() {
+    const a = document.activeElement;
+    return a === canvas || a === panel || a === document.body || a === null;
+  }
+
+  // A key as the DOS console gives it, from the keyboard or from the bar of keys: `e` has the
+  // fields of a KeyboardEvent that matter here. True when the reader took it.
+  function feedKey(e) {
     const usb = usbCodes[e.code] || 0;
     const altGraph = e.getModifierState && e.getModifierState('AltGraph');
     const ctrl = e.ctrlKey && !altGraph;
@@ -125,10 +148,32 @@
     const typed = chars.length === 1 && !(e.altKey && !altGraph) && !e.metaKey
       ? chars[0].codePointAt(0) : 0;
     const numLock = e.getModifierState && e.getModifierState('NumLock') ? 1 : 0;
-    if (!usb && !typed) return; // a modifier, a dead key: nothing for the console yet
+    if (!usb && !typed) return false; // a modifier, a dead key: nothing for the console yet
     pushEvent(1, usb, numLock | (ctrl ? 2 : 0), typed, 0, 0, 0);
-    if (readerKeys.has(e.code) || (typed && !ctrl)) e.preventDefault();
+    return readerKeys.has(e.code) || (typed && !ctrl);
+  }
+
+  // Alt+Enter and Alt+F11 are the page's own.
+  window.addEventListener('keydown', (e) => {
+    if (e.altKey && (e.key === 'Enter' || e.code === 'F11')) {
+      e.preventDefault();
+      if (e.repeat) return;
+      if (e.key === 'Enter') toggleFullScreen();
+      else qrxLayout.toggleFill();
+      return;
+    }
+    if (!running || e.code === 'Tab' || !readerHasFocus()) return;
+    if (feedKey(e)) e.preventDefault();
   });
+
+  // The bar's buttons are the keys they name; a tap on one leaves the focus where it was.
+  keyBar.addEventListener('mousedown', (e) => e.preventDefault());
+  for (const button of keyBar.querySelectorAll('button')) {
+    const key = { code: button.dataset.code, key: button.dataset.key || button.dataset.code };
+    button.addEventListener('click', () => {
+      if (running) feedKey(key);
+    });
+  }
 
   // The mouse, through the CSS scale to screen coordinates.
   function screenPoint(e) {
@@ -138,37 +183,59 @@
     return [Math.min(639, Math.max(0, x)), Math.min(479, Math.max(0, y))];
   }
   const buttonOf = { 0: 0, 2: 1 };
+  const held = new Set(); // the buttons pressed on the canvas
   canvas.addEventListener('mousemove', (e) => {
     if (running) pushEvent(2, 0, 0, 0, ...screenPoint(e), 0);
   });
   canvas.addEventListener('mousedown', (e) => {
     if (running && e.button in buttonOf) {
-      e.preventDefault();
+      e.preventDefault(); // no text selection, but the focus as a click gives it
+      canvas.focus({ preventScroll: true });
+      held.add(e.button);
       pushEvent(3, 0, 0, 0, ...screenPoint(e), buttonOf[e.button]);
     }
   });
-  // A release anywhere counts, so that no press is left held.
+  // The release of a press on the canvas counts anywhere, so that no press is left held; a
+  // click elsewhere on the page (its buttons, the bar of keys) is none of the reader's.
   window.addEventListener('mouseup', (e) => {
-    if (running && e.button in buttonOf) pushEvent(4, 0, 0, 0, ...screenPoint(e), buttonOf[e.button]);
+    if (!held.delete(e.button)) return;
+    if (running) pushEvent(4, 0, 0, 0, ...screenPoint(e), buttonOf[e.button]);
   });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
 
-  // The largest whole scale that fits the window, at least 1.
-  function fit() {
-    const k = Math.max(1, Math.floor(Math.min(window.innerWidth / 640, window.innerHeight / 480)));
-    canvas.style.width = 640 * k + 'px';
-    canvas.style.height = 480 * k + 'px';
+  // A horizontal swipe on the canvas turns the page: to the left the next one (Right), to the
+  // right the one before (Left). A tap stays a click, from the mouse events the browser makes.
+  const swipes = new Map();
+  canvas.addEventListener('pointerdown', (e) => {
+    if (e.pointerType !== 'mouse') swipes.set(e.pointerId, [e.clientX, e.clientY]);
+  });
+  canvas.addEventListener('pointercancel', (e) => swipes.delete(e.pointerId));
+  canvas.addEventListener('pointerup', (e) => {
+    const from = swipes.get(e.pointerId);
+    swipes.delete(e.pointerId);
+    if (!from || !running || canvas.hidden) return;
+    const dx = e.clientX - from[0], dy = e.clientY - from[1];
+    const far = Math.max(30, canvas.getBoundingClientRect().width / 10);
+    if (Math.abs(dx) < far || Math.abs(dx) < 2 * Math.abs(dy)) return;
+    feedKey({ code: dx < 0 ? 'ArrowRight' : 'ArrowLeft', key: '' });
+  });
+
+  // The bar of keys shows on touch screens while the reader runs.
+  const coarse = window.matchMedia('(pointer: coarse)');
+  function showKeyBar() {
+    keyBar.hidden = !(running && coarse.matches);
+    qrxLayout.fit();
   }
-  window.addEventListener('resize', fit);
-  fit();
+  coarse.addEventListener('change', showKeyBar);
 
   function toggleFullScreen() {
     if (document.fullscreenElement) document.exitFullscreen();
     else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
   }
-  document.getElementById('full').addEventListener('click', (e) => {
-    e.currentTarget.blur();
+  // From the button the focus goes back to the reader, whose keys it came for.
+  document.getElementById('full').addEventListener('click', () => {
     toggleFullScreen();
+    if (running) (canvas.hidden ? panel : canvas).focus();
   });
 
   // What `qrx09-tool check` says of a content file's size, or nothing when it is right.
@@ -180,6 +247,7 @@
   }
 
   function report(text) {
+    if (canvas.hidden) panel.hidden = false;
     write(text + '\n');
   }
 
@@ -192,7 +260,7 @@
       return; // the save failed and removed its file; the reader has said so
     }
     FS.syncfs(false, (err) => {
-      if (err) report('qrx09: the saved texts could not be kept in the browser: ' + err);
+      if (err) report(say('notKept') + err);
     });
     const name = path.slice(path.lastIndexOf('/') + 1);
     const link = document.createElement('a');
@@ -245,14 +313,51 @@
     };
   }
 
+  // An address names a place: `#info-N` or `#article-N` the text in row N of the submenu's or
+  // the main menu's table, `/P` its page P, `/help` the help page opened there. The reader gets
+  // there from its main menu by its own keys; for a place that does not exist it stays on the
+  // menu and the page says so.
+  let placeKeys = null;
+  const note = document.getElementById('note');
+  function keysToPlace(hash) {
+    const m = /^#(info|article)-(0|[1-9]\d*)(?:\/([1-9]\d*)(\/help)?)?$/.exec(hash);
+    if (!m) return null;
+    const info = m[1] === 'info' ? 1 : 0, row = Number(m[2]), pageNumber = Number(m[3] || 1);
+    const downs = Module.ccall('web_downs_to_text', 'number', ['number', 'number'], [info, row]);
+    if (downs < 0 || pageNumber > Module.ccall('web_text_pages', 'number', ['number', 'number'], [info, row])) {
+      return null;
+    }
+    return [...(info ? ['Enter'] : []), ...Array(downs).fill('ArrowDown'), 'Enter',
+      ...Array(pageNumber - 1).fill('ArrowRight'), ...(m[4] ? ['F1'] : [])];
+  }
+  function goToPlace() {
+    let hash = location.hash;
+    try {
+      hash = decodeURIComponent(hash);
+    } catch { /* shown as it is */ }
+    if (hash === '' || hash === '#') return;
+    placeKeys = keysToPlace(hash);
+    if (!placeKeys) showNote(say('noPlace').replace('%s', hash));
+  }
+  function showNote(text) {
+    note.textContent = text;
+    note.hidden = !text;
+    qrxLayout.fit();
+  }
+  window.addEventListener('keydown', () => { if (!note.hidden) showNote(''); });
+  canvas.addEventListener('pointerdown', () => { if (!note.hidden) showNote(''); });
+
+  let runs = 0;
   function run() {
+    if (runs++ === 0) goToPlace();
     panel.textContent = '';
     decoder = new TextDecoder('utf-8');
     after.hidden = true;
     panel.hidden = false;
     running = true;
     page.state = 'running';
-    canvas.focus();
+    showKeyBar();
+    panel.focus();
     Module.ccall('web_run', 'number', [], [], { async: true }).then((status) => {
       running = false;
       events.length = 0;
@@ -260,6 +365,8 @@
       canvas.hidden = true;
       panel.hidden = false;
       after.hidden = false;
+      showKeyBar();
+      restart.focus();
       page.state = 'ended';
       page.status = status;
     });
@@ -267,6 +374,7 @@
 
   function begin(bytes, name) {
     start.hidden = true;
+    heading.classList.add('unseen');
     FS.writeFile(home + '/' + contentName, bytes);
     const note = sizeWords(name, bytes.length);
     if (note) {
@@ -281,14 +389,16 @@
   function offerStart() {
     page.state = 'start';
     start.hidden = false;
+    heading.classList.remove('unseen');
     const pick = document.getElementById('pick');
+    document.getElementById('open').addEventListener('click', () => pick.click());
     const fromFile = (file) => file.arrayBuffer().then((b) => begin(new Uint8Array(b), file.name));
     pick.addEventListener('change', () => { if (pick.files[0]) fromFile(pick.files[0]); });
     document.getElementById('sample').addEventListener('click', () => {
       fetch('sample/qrx%2309.exe').then((r) => {
         if (!r.ok) throw new Error(r.status + ' ' + r.statusText);
         return r.arrayBuffer();
-      }).then((b) => begin(new Uint8Array(b), contentName), (e) => report('The sample issue could not be loaded: ' + e.message));
+      }).then((b) => begin(new Uint8Array(b), contentName), (e) => report(say('noSample') + e.message));
     });
     document.body.addEventListener('dragover', (e) => {
       e.preventDefault();
@@ -302,7 +412,7 @@
     });
   }
 
-  document.getElementById('restart').addEventListener('click', run);
+  restart.addEventListener('click', run);
 
   window.Module = {
     noInitialRun: true,
@@ -320,7 +430,7 @@
       FS.mount(FS.filesystems.IDBFS, {}, home);
       FS.chdir(home);
       FS.syncfs(true, (err) => {
-        if (err) report('qrx09: the saved texts of earlier visits could not be read: ' + err);
+        if (err) report(say('notRead') + err);
         noteEarlierSaves();
         // An archive's own copy beside the page is read at once.
         fetch(contentName.replace('#', '%23')).then((r) => (r.ok ? r.arrayBuffer() : null))
@@ -329,4 +439,17 @@
       });
     },
   };
+
+  qrxWords.apply(document);
+  qrxLayout.fit();
+  // Browsers load no WebAssembly module from file://: the page says so and what to do, and
+  // the module's script, which comes next, takes its place in instantiating it, doing nothing.
+  if (location.protocol === 'file:') {
+    const why = document.getElementById('no-start');
+    why.innerHTML = say('noFiles');
+    why.hidden = false;
+    heading.classList.remove('unseen');
+    page.state = 'no-start';
+    window.Module = { instantiateWasm: () => ({}) };
+  }
 })();
