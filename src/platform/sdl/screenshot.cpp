@@ -1,5 +1,6 @@
 // Screenshots: the 640x480 screen as the reader shows it, written as a PNG into the user's
 // pictures folder under a name with the date and time.
+#include "platform/calendar.h"
 #include "platform/child_process.h"
 #include "platform/files.h"
 #include "platform/machine.h"
@@ -42,9 +43,7 @@ std::string pictures_folder() {
 
 std::string take_screenshot() {
     std::string folder = pictures_folder();
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    std::tm local = local_calendar_time(std::time(nullptr));
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "qrx09-%Y%m%d-%H%M%S", &local);
     std::string name;
