@@ -100,6 +100,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The export loads libzip when it writes its e-book, so the package names it itself.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libzip4")
+# Reading aloud (qrx09 --speak) speaks through the desktop's speech service when there is one.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "speech-dispatcher, speech-dispatcher-espeak-ng")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

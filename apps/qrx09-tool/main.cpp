@@ -10,10 +10,10 @@ namespace {
 void usage(std::FILE* out) {
     std::fprintf(out,
                  "usage: qrx09-tool COMMAND ... | --help | --version\n"
-                 "  play SCRIPT [--raw-console] [--no-mouse] [--adapter N]\n"
+                 "  play SCRIPT [--raw-console] [--no-mouse] [--adapter N] [--speech FILE]\n"
                  "      runs the reader in the current directory on a screen in memory, with\n"
                  "      keys and the mouse from SCRIPT; its exit status and console output are\n"
-                 "      the reader's\n"
+                 "      the reader's; --speech writes every utterance to FILE as JSON Lines\n"
                  "  sample DIR [--texts SOURCE_DIR]\n"
                  "      writes DIR/qrx#09.exe, a complete sample issue; with --texts, the\n"
                  "      text sources are read from SOURCE_DIR instead of the built-in ones\n"

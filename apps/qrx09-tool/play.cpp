@@ -13,6 +13,7 @@
 
 int tool_play(int argc, char** argv) {
     const char* script_path = nullptr;
+    const char* speech_path = nullptr;
     bool raw = false, mouse = true;
     int adapter = 16;
     for (int i = 0; i < argc; ++i) {
@@ -20,6 +21,8 @@ int tool_play(int argc, char** argv) {
             raw = true;
         } else if (!std::strcmp(argv[i], "--no-mouse")) {
             mouse = false;
+        } else if (!std::strcmp(argv[i], "--speech") && i + 1 < argc) {
+            speech_path = argv[++i];
         } else if (!std::strcmp(argv[i], "--adapter") && i + 1 < argc) {
             char* end = nullptr;
             long v = std::strtol(argv[++i], &end, 10);
@@ -37,7 +40,7 @@ int tool_play(int argc, char** argv) {
     }
     if (!script_path) {
         std::fprintf(stderr, "usage: qrx09-tool play SCRIPT [--raw-console] [--no-mouse] "
-                             "[--adapter N]\n");
+                             "[--adapter N] [--speech FILE]\n");
         return 2;
     }
     std::ifstream in(script_path, std::ios::binary);
@@ -57,8 +60,16 @@ int tool_play(int argc, char** argv) {
     headless::set_mouse_installed(mouse);
     headless::load_script(std::move(lines));
     console_set_raw(raw);
+    if (speech_path && !headless::open_words_file(speech_path, &error)) {
+        std::fprintf(stderr, "qrx09-tool play: %s\n", error.c_str());
+        return 2;
+    }
     int status = reader_main();
     console_flush();
+    if (!headless::close_words_file(&error)) {
+        std::fprintf(stderr, "qrx09-tool play: %s\n", error.c_str());
+        if (status == 0) status = 3;
+    }
     for (const std::string& e : headless::shot_errors())
         std::fprintf(stderr, "qrx09-tool play: %s\n", e.c_str());
     if (!headless::shot_errors().empty() && status == 0) status = 3;

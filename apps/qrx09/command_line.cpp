@@ -24,6 +24,10 @@ command_line parse_command_line(int argc, const char* const* argv) {
                 result.action = command_line::show_version;
                 return result;
             }
+            if (!std::strcmp(arg, "--speak")) {
+                result.speak = true;
+                continue;
+            }
             result.action = command_line::usage_error;
             result.error = fill(gettext("unknown option '%s'"), {arg});
             return result;
@@ -40,7 +44,7 @@ command_line parse_command_line(int argc, const char* const* argv) {
 }
 
 void print_usage(std::FILE* out) {
-    std::fputs(gettext("usage: qrx09 [--help] [--version] [DIR | FILE]\n"), out);
+    std::fputs(gettext("usage: qrx09 [--help] [--version] [--speak] [DIR | FILE]\n"), out);
 }
 
 void print_help(std::FILE* out) {
@@ -56,6 +60,8 @@ void print_help(std::FILE* out) {
             "\n"
             "  -h, --help     this help\n"
             "  -V, --version  the version number\n"
+            "  --speak        read every screen aloud from the start (Alt+F12 turns it on and\n"
+            "                 off), through speech-dispatcher in Hungarian\n"
             "\n"
             "Keys of the reader:\n"
             "  arrows, PgUp, PgDn, Home, End  move in a menu; in a text, turn its pages\n"

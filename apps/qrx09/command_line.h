@@ -8,9 +8,10 @@ struct command_line {
     enum action_type { read_issue, show_help, show_version, usage_error } action = read_issue;
     std::string folder; // read_issue: the folder to read the issue in; empty for the current one
     std::string error;  // usage_error: what is wrong, one line without the program's name
+    bool speak = false; // read_issue: reading aloud from the start
 };
 
-// Options: --help (-h), --version (-V), "--" ends the options; at most one folder.
+// Options: --help (-h), --version (-V), --speak, "--" ends the options; at most one folder.
 command_line parse_command_line(int argc, const char* const* argv);
 
 // The one-line synopsis, and the whole help text of --help.

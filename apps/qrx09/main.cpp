@@ -11,6 +11,7 @@
 #include "platform/run_state.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/shut_down.h"
+#include "platform/sdl/speech.h"
 #include "start_folder.h"
 
 #include <cerrno>
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
     }
 
     sdl_backend::set_window_icon(draw_owl_icon(window_icon_size), window_icon_size);
+    if (options.speak) sdl_backend::set_reading_aloud(true, false);
     sdl_backend::accept_dropped_files(names_content_file);
     int status = 0;
     for (;;) {

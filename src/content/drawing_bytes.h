@@ -1,13 +1,11 @@
-// Drawing characters: the shades, box-drawing lines and blocks of the code page, bytes 0xB0 to
-// 0xDF (none of the Hungarian letters lies there). What is said or read aloud of a page leaves
-// them out, and the export hides them from assistive technology.
+// Lines of drawing: what is said or read aloud of a page leaves them out, and the export hides
+// them from assistive technology. The drawing characters themselves are the code page's
+// (is_drawing_byte).
 #pragma once
+#include "platform/code_page.h"
+
 #include <cstdint>
 #include <string_view>
-
-constexpr bool is_drawing_byte(uint8_t byte) {
-    return byte >= 0xB0 && byte <= 0xDF;
-}
 
 // Whether a line's bytes are drawing and blanks only, with at least one drawing byte.
 constexpr bool is_drawing_only(std::string_view bytes) {

@@ -12,6 +12,11 @@ void drop_trailing_blanks(std::string* out) {
 
 } // namespace
 
+char32_t text_glyph_character(uint8_t byte) {
+    // The glyph of 0x00 is empty: a blank cell.
+    return byte == 0 ? U' ' : code_page_to_unicode(byte);
+}
+
 std::string text_to_utf8(std::string_view bytes, text_utf8_options options) {
     text_walk walk = options.saved ? text_walk::of_drawn(bytes) : text_walk::of_text(bytes);
     std::string out;
@@ -25,8 +30,7 @@ std::string text_to_utf8(std::string_view bytes, text_utf8_options options) {
     while (walk.next(&step)) {
         switch (step.kind) {
         case text_step_kind::glyph:
-            // The glyph of 0x00 is empty: a blank cell.
-            append_utf8(&out, step.byte == 0 ? U' ' : code_page_to_unicode(step.byte));
+            append_utf8(&out, text_glyph_character(step.byte));
             break;
         case text_step_kind::tab:
             out.append(3, ' ');

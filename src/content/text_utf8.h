@@ -2,6 +2,7 @@
 // code page. Lines end with LF, a page break becomes a form feed where it stood, blanks at the
 // ends of lines are dropped and the result ends with one LF.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,3 +15,5 @@ struct text_utf8_options {
 };
 
 std::string text_to_utf8(std::string_view bytes, text_utf8_options options = {});
+// The character a glyph step of a text shows.
+char32_t text_glyph_character(uint8_t byte);

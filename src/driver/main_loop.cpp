@@ -8,6 +8,7 @@
 #include "navigation/article_viewer.h"
 #include "navigation/content_text.h"
 #include "navigation/menu.h"
+#include "navigation/screen_words.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
 #include "screen/screen_layout.h"
@@ -60,6 +61,7 @@ void clear_title_field() {
 // Centred by its length in bytes, marker bytes included: "Valtorin #09" starts at x 286.
 void draw_title(const char* title) {
     int16_t length = static_cast<int16_t>(std::strlen(title));
+    words_title_shown(title);
     draw_text(title, static_cast<int16_t>(title_centre_x - cell_width / 2 * length), title_field.y1,
               colour_grey_blue, colour_black, no_fill);
 }

@@ -2,12 +2,14 @@
 #include "navigation/article_viewer.h"
 
 #include "content/content_file.h"
+#include "content/markup_bytes.h"
 #include "content/picture_decoder.h"
 #include "content/text_walk.h"
 #include "navigation/click_zones.h"
 #include "navigation/page_counter.h"
 #include "navigation/page_scan.h"
 #include "navigation/save_text.h"
+#include "navigation/screen_words.h"
 #include "platform/host_check.h"
 #include "platform/key_names.h"
 #include "platform/process.h"
@@ -141,8 +143,10 @@ void view_article(uint8_t* text, uint16_t length, int16_t left, int16_t top) {
             set_palette(text_colours.hiding, colour_text, colour_highlight);
             draw_page_number(page + 1, pages, 1);
             clear_work_area();
+            const uint32_t page_start = position;
             position = draw_page_text(text, length, position, colour, left, top);
             set_palette(text_colours.showing, colour_text, colour_highlight);
+            say_page(text, length, page_start, page, pages);
             ++position; // over the break, onto the next page's first byte
         }
         int16_t code = wait_for_code();
@@ -181,6 +185,7 @@ void view_article(uint8_t* text, uint16_t length, int16_t left, int16_t top) {
             }
             break;
         case key_f1:
+            say_help();
             show_help();
             position = shown_page_start(text, length, position);
             redraw = true;

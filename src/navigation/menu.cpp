@@ -1,9 +1,10 @@
 // The paged menu: one column of titles in the work area, a marked row, keys and clicks.
 #include "navigation/menu.h"
 
-#include "content/markup_bytes.h"
+#include "content/menu_titles.h"
 #include "navigation/click_zones.h"
 #include "navigation/page_counter.h"
+#include "navigation/screen_words.h"
 #include "platform/key_names.h"
 #include "platform/process.h"
 #include "platform/screen_geometry.h"
@@ -15,19 +16,9 @@
 
 namespace {
 
-bool holds(const char* title, uint8_t marker) {
-    for (; *title; ++title)
-        if (static_cast<uint8_t>(*title) == marker) return true;
-    return false;
-}
-
-bool selectable(const char* title) {
-    return !holds(title, byte_hidden_marker);
-}
-
 int16_t last_index(const char* const* entries) {
     int16_t i = 0;
-    while (!holds(entries[i], byte_end_of_list)) ++i;
+    while (!title_ends_list(entries[i])) ++i;
     return i;
 }
 
@@ -55,7 +46,7 @@ void draw_row(const menu_state& m, int16_t row, int16_t colour) {
 }
 
 bool row_selectable(const menu_state& m, int16_t row) {
-    return selectable(m.entries[m.page * m.rows + row]);
+    return title_selectable(m.entries[m.page * m.rows + row]);
 }
 
 // Shows the page of start with every row, and marks start's row or the nearest selectable one.
@@ -105,6 +96,7 @@ int16_t run_menu(const char* const* entries, int16_t start, int16_t rows, int16_
         return result;
     };
     for (;;) {
+        say_menu(entries, static_cast<int16_t>(m.page * rows + m.row));
         int16_t code = poll_input();
         if (click_x != 0 || click_y != 0) {
             // The row band: a left click on a selectable row of the first column chooses it.

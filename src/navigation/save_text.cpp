@@ -9,6 +9,7 @@
 #include "platform/new_file.h"
 #include "platform/notices.h"
 #include "platform/run_state.h"
+#include "platform/words_table.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -30,7 +31,8 @@ bool write_text(std::FILE* file, const uint8_t* text, uint16_t length) {
 void report(const std::string& name, int error) {
     std::fprintf(stderr, "qrx09: the text was not saved as %s: %s\n", name.c_str(),
                  std::strerror(error));
-    post_notice(name + " not saved: " + std::strerror(error));
+    post_notice(name + " not saved: " + std::strerror(error),
+                fill_words(words_table::not_saved, {{"reason", std::strerror(error)}}));
 }
 
 } // namespace
@@ -59,7 +61,9 @@ void save_text(const uint8_t* text, uint16_t length) {
         int placed = new_file_place(&file, name);
         if (placed == 0) {
             save_counter = decimal_successor(number);
-            post_notice("saved " + name + " in " + shown_current_folder());
+            const std::string folder = shown_current_folder();
+            post_notice("saved " + name + " in " + folder,
+                        fill_words(words_table::saved, {{"file", folder + "/" + name}}));
             return;
         }
         if (placed != EEXIST) {
@@ -72,5 +76,6 @@ void save_text(const uint8_t* text, uint16_t length) {
     }
     new_file_discard(&file);
     std::fprintf(stderr, "qrx09: the text was not saved: every QRX#9_ number is taken\n");
-    post_notice("text not saved: every QRX#9_ number is taken");
+    post_notice("text not saved: every QRX#9_ number is taken",
+                fill_words(words_table::not_saved, {{"reason", "every QRX#9_ number is taken"}}));
 }

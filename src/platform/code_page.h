@@ -46,3 +46,9 @@ constexpr bool decode_utf8(std::basic_string_view<Char> text, size_t* at, char32
 // returns false (and stops) at a character the code page lacks or at malformed UTF-8.
 std::string code_page_to_utf8(std::string_view bytes);
 bool code_page_from_utf8(std::string_view utf8, std::string* bytes, std::string* error = nullptr);
+
+// Drawing, not words: the shades, box-drawing and block characters, 0xB0..0xDF. No letter of
+// the code page lies there.
+constexpr bool is_drawing_byte(uint8_t byte) {
+    return byte >= 0xB0 && byte <= 0xDF;
+}

@@ -2,6 +2,8 @@
 
 #include "platform/code_page.h"
 #include "platform/host.h"
+#include "platform/words.h"
+#include "platform/words_lines.h"
 
 #include <string>
 
@@ -11,6 +13,8 @@ bool raw_mode = false;
 bool at_line_start = true;
 // Output waits here until a flush or a line end, so the host gets whole pieces.
 std::string pending;
+// What the console wrote since its words were last said, while anything listens.
+std::string unsaid;
 
 void put(char c) {
     pending.push_back(c);
@@ -22,6 +26,7 @@ void console_set_raw(bool raw) {
 }
 
 void console_put_byte(uint8_t byte) {
+    if (words_wanted()) unsaid.push_back(static_cast<char>(byte));
     at_line_start = byte == line_feed;
     if (raw_mode) {
         // Text-mode output as DOS writes it: a line feed reaches the console as CR LF.
@@ -50,8 +55,26 @@ void console_text_screen() {
     if (!raw_mode && !at_line_start) console_put_byte(line_feed);
 }
 
+void console_say() {
+    if (unsaid.empty()) return;
+    words_lines lines;
+    for (char c : unsaid) {
+        auto byte = static_cast<uint8_t>(c);
+        if (byte == line_feed)
+            lines.line_end();
+        else if (byte < 0x20 || byte == 0x7F)
+            lines.blanks(1);
+        else
+            lines.glyph(byte);
+    }
+    unsaid.clear();
+    utterance said(utterance_kind::console, lines.take());
+    if (!said.text.empty()) say(said);
+}
+
 void console_reset() {
     console_flush();
     raw_mode = false;
     at_line_start = true;
+    unsaid.clear();
 }

@@ -11,5 +11,9 @@ void console_set_raw(bool raw);
 // The screen is back in text mode: in UTF-8 mode the next text starts on a line of its own, as
 // it would on the cleared text screen; raw output stays byte for byte.
 void console_text_screen();
-// Back to the start: UTF-8 mode, at a line's start; what waits is written out first.
+// The console's text since it was last said, as one utterance: the reader calls it where that
+// text stands complete (before graphics mode, at a key wait in text mode, at the end).
+void console_say();
+// Back to the start: UTF-8 mode, at a line's start, nothing unsaid; what waits is written out
+// first.
 void console_reset();

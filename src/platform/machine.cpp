@@ -20,6 +20,7 @@ int16_t identify_adapter() {
 }
 
 int16_t set_mode_640x480() {
+    console_say();
     std::memset(machine.frame, 0, sizeof machine.frame);
     machine.changed = true;
     machine.graphics_mode = true;

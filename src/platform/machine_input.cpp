@@ -11,6 +11,7 @@
 // A key typed while a button is held is not held back: it wins over the press when the button
 // is released, as on DOS. A blocking key read passes the mouse's holds to reach a key, and a
 // machine without a mouse holds nothing back.
+#include "platform/console.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -142,8 +143,10 @@ uint8_t key_read() {
         if (!input.keys.empty()) break;
         if (machine.graphics_mode)
             host_wait_for_input(wait_forever);
-        else
+        else {
+            console_say(); // what the console asks the key for is said before the wait
             input.keys.push_back(host_text_mode_key());
+        }
     }
     uint8_t code = input.keys.front();
     input.keys.pop_front();

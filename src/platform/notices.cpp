@@ -1,6 +1,7 @@
 #include "platform/notices.h"
 
 #include "platform/files.h"
+#include "platform/words.h"
 
 namespace {
 notice_listener listener = nullptr;
@@ -10,8 +11,13 @@ void set_notice_listener(notice_listener l) {
     listener = l;
 }
 
-void post_notice(const std::string& note) {
+void post_notice(const std::string& note, const std::string& words) {
     if (listener) listener(note);
+    post_notice_words(words);
+}
+
+void post_notice_words(const std::string& words) {
+    if (!words.empty() && words_wanted()) say(utterance(utterance_kind::notice, words));
 }
 
 std::string shown_folder(const std::string& path) {

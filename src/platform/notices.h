@@ -8,7 +8,11 @@ using notice_listener = void (*)(const std::string& note);
 
 // The host's way to show notes; without one they go nowhere.
 void set_notice_listener(notice_listener listener);
-void post_notice(const std::string& note);
+// A note for the listener, and the same news in the reader's words (words_table.h) as a
+// notice utterance, when it has any.
+void post_notice(const std::string& note, const std::string& words = {});
+// The news in the reader's words alone, for a note the host shows itself.
+void post_notice_words(const std::string& words);
 
 // A folder as a person reads it: under the home folder as "~/...".
 std::string shown_folder(const std::string& path);

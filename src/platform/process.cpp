@@ -4,5 +4,6 @@
 
 void end_program(int status) {
     console_flush();
+    console_say();
     throw program_end{status};
 }

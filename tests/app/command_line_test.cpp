@@ -49,6 +49,20 @@ TEST(CommandLine, ParsesEachFormOfTheCommandLine) {
     }
 }
 
+TEST(CommandLine, SpeakTurnsReadingAloudOnBesideAFolder) {
+    const char* with[] = {"qrx09", "--speak", "issue"};
+    command_line parsed = parse_command_line(3, with);
+    EXPECT_EQ(parsed.action, command_line::read_issue);
+    EXPECT_TRUE(parsed.speak);
+    EXPECT_EQ(parsed.folder, "issue");
+    const char* without[] = {"qrx09", "issue"};
+    EXPECT_FALSE(parse_command_line(2, without).speak);
+    const char* after_dashes[] = {"qrx09", "--", "--speak"};
+    parsed = parse_command_line(3, after_dashes);
+    EXPECT_FALSE(parsed.speak);
+    EXPECT_EQ(parsed.folder, "--speak");
+}
+
 namespace fs = std::filesystem;
 
 class InstalledSample : public ::testing::Test {

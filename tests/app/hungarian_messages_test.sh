@@ -27,10 +27,10 @@ in_language() { # LANG command...
 
 in_language hu_HU.UTF-8 "$reader" --help >"$work/help.hu"
 in_language C.UTF-8 "$reader" --help >"$work/help.en"
-grep -qx 'használat: qrx09 \[--help\] \[--version\] \[MAPPA | FÁJL\]' "$work/help.hu" ||
+grep -qx 'használat: qrx09 \[--help\] \[--version\] \[--speak\] \[MAPPA | FÁJL\]' "$work/help.hu" ||
     fail "--help is not Hungarian: $(head -n 3 "$work/help.hu")"
 grep -q '^  F10 .*az olvasó befejezése$' "$work/help.hu" || fail "the keys in --help are not Hungarian"
-grep -qx 'usage: qrx09 \[--help\] \[--version\] \[DIR | FILE\]' "$work/help.en" ||
+grep -qx 'usage: qrx09 \[--help\] \[--version\] \[--speak\] \[DIR | FILE\]' "$work/help.en" ||
     fail "--help is not English outside Hungarian: $(head -n 3 "$work/help.en")"
 
 in_language hu_HU.UTF-8 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR \

@@ -22,9 +22,10 @@ head -c 1000 "$QRX09_SAMPLE_DIR/qrx#09.exe" >"$work/small/QRX#09.EXE"
 
 # name | arguments | status | stdout must hold | stderr must hold ("-" for empty, "*" for any)
 cases=(
-    "help|--help|0|usage: qrx09 [--help] [--version] [DIR|-"
+    "help|--help|0|usage: qrx09 [--help] [--version] [--speak] [DIR|-"
     "help keys|-h|0|F10                            end the reader|-"
     "help window keys|--help|0|Ctrl+F5, Print Screen          a screenshot|-"
+    "help reading aloud|--help|0|Alt+F12                        reading aloud on and off|-"
     "version|--version|0|qrx09 $version|-"
     "tool version|TOOL --version|0|qrx09-tool $version|-"
     "unknown option|--full-screen|2|-|unknown option '--full-screen'"

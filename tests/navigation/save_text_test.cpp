@@ -1,6 +1,7 @@
 #include "driver/startup.h"
 #include "navigation/save_text.h"
 #include "platform/notices.h"
+#include "platform/words.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -203,14 +204,19 @@ TEST(SaveText, ASaveKilledWhileItWritesLeavesNoSavedFile) {
     EXPECT_EQ(static_cast<mode_t>(fs::status("QRX#9_5.txt").permissions()), 0666 & ~mask);
 }
 
-std::vector<std::string> notes;
+std::vector<std::string> notes, words;
 void take_note(const std::string& note) {
     notes.push_back(note);
+}
+void take_words(const utterance& said) {
+    if (said.kind == utterance_kind::notice) words.push_back(said.text);
 }
 
 TEST(SaveText, TellsTheHostWhichFileWasWrittenWhereOrWhyNot) {
     set_notice_listener(take_note);
+    set_words_sink(take_words);
     notes.clear();
+    words.clear();
     std::string old_home = std::getenv("HOME") ? std::getenv("HOME") : "";
     save_counter = "3";
     {
@@ -224,9 +230,14 @@ TEST(SaveText, TellsTheHostWhichFileWasWrittenWhereOrWhyNot) {
         ASSERT_EQ(notes.size(), 2u);
         EXPECT_EQ(notes[0], "saved QRX#9_3.txt in ~/" + dir.path().filename().string());
         EXPECT_EQ(notes[1], "QRX#9_4.txt not saved: No such file or directory");
+        // The same news in the reader's words.
+        ASSERT_EQ(words.size(), 2u);
+        EXPECT_EQ(words[0], "Mentve: ~/" + dir.path().filename().string() + "/QRX#9_3.txt");
+        EXPECT_EQ(words[1], "Nem sikerült menteni: No such file or directory");
     }
     setenv("HOME", old_home.c_str(), 1);
     set_notice_listener(nullptr);
+    set_words_sink(nullptr);
 }
 
 } // namespace

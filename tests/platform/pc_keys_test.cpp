@@ -34,6 +34,8 @@ TEST(SdlKeys, TheWindowsOwnKeysAreTakenOnlyWithTheirModifiers) {
         {"Print Screen", 70, false, false, window_key::screenshot},
         {"Ctrl+Print Screen", 70, false, true, window_key::screenshot},
         {"Alt+F10", 67, true, false, window_key::none},
+        {"Alt+F12", 69, true, false, window_key::reading_aloud},
+        {"F12", 69, false, false, window_key::none},
     };
     for (const auto& c : cases) EXPECT_EQ(window_key_of(c.usb, c.alt, c.ctrl), c.taken) << c.key;
 }

@@ -72,16 +72,7 @@ start_reader() { # folder stdout stderr
 }
 start_reader "$work/window" "$work/window_stdout" "$work/window_stderr"
 
-window=""
-for _ in $(seq 200); do
-    # By xwininfo: in a UTF-8 locale the title is stored as UTF-8, which xdotool cannot match.
-    window=$(xwininfo -root -tree 2>/dev/null | grep -F '"Valtorin #09": (' | awk '{print $1}' | head -n1)
-    [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -c IsViewable >/dev/null && break
-    kill -0 "$reader_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window appeared: $(cat "$work/window_stderr")"
-window=$((window))
+window=$(reader_window "$reader_pid") || fail "no window appeared: $(cat "$work/window_stderr")"
 size=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 [ "$size" = 640x480 ] || fail "the window is $size, not 640x480"
 xdotool windowfocus "$window"

@@ -21,3 +21,20 @@ start_xvfb() {
     [ -s "$1/display" ] || return 1
     export DISPLAY=:$(head -n1 "$1/display")
 }
+
+# reader_window PID: prints the reader's window id (decimal) once it is viewable; fails when PID
+# ends first or no window comes within 20 seconds. The title may carry a note after its name.
+reader_window() {
+    local id
+    for _ in $(seq 200); do
+        # By xwininfo: in a UTF-8 locale the title is stored as UTF-8, which xdotool cannot match.
+        id=$(xwininfo -root -tree 2>/dev/null | grep -F '"Valtorin #09' | awk '{print $1}' | head -n1)
+        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
+            echo $((id))
+            return 0
+        fi
+        kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}

@@ -1,16 +1,12 @@
 #include "export/issue_content.h"
 
-#include "content/markup_bytes.h"
 #include "content/content_file.h"
+#include "content/markup_bytes.h"
+#include "content/pcx_header.h"
 
 #include <cstdio>
 
 namespace {
-
-uint16_t word_at(std::string_view b, uint64_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1])
-                                                                   << 8);
-}
 
 void add_texts(std::string_view file, const menu_table& table, const char* menu, const char* kind,
                std::vector<text_entry>* out) {
@@ -79,13 +75,13 @@ std::vector<picture_entry> read_pictures(std::string_view file) {
                         (file.size() > p.offset ? "at byte " + std::to_string(file.size() - 1)
                                                 : "before it begins") +
                         ", so its palette is missing and the reader draws nothing of it";
-        } else if (p.size < 128 + 768) {
+        } else if (p.size < pcx_header_size + pcx_palette_size) {
             p.problem = "it is too small to hold a header and a palette";
         } else {
-            std::string_view h = file.substr(p.offset, 128);
-            p.width = static_cast<uint16_t>(word_at(h, 8) - word_at(h, 4) + 1);
-            p.height = static_cast<uint16_t>(word_at(h, 10) - word_at(h, 6) + 1);
-            p.drawn_width = word_at(h, 66);
+            const pcx_header h = read_pcx_header(file.data() + p.offset);
+            p.width = h.pixel_width();
+            p.height = h.height();
+            p.drawn_width = h.bytes_per_line;
             if (p.width == 0 || p.height == 0 || p.width > 640 || p.height > 480 ||
                 p.drawn_width > 640 || p.width > p.drawn_width) {
                 p.problem = "its header gives a size of " + std::to_string(p.width) + " x " +
@@ -93,8 +89,8 @@ std::vector<picture_entry> read_pictures(std::string_view file) {
                             " bytes a line), which no picture of the issue has";
             } else {
                 p.readable = true;
-                for (size_t i = 0; i < 768; ++i)
-                    p.palette[i] = static_cast<uint8_t>(file[end - 768 + i]);
+                for (size_t i = 0; i < pcx_palette_size; ++i)
+                    p.palette[i] = static_cast<uint8_t>(file[end - pcx_palette_size + i]);
             }
         }
         pictures.push_back(std::move(p));

@@ -60,4 +60,9 @@ void take_dumps(std::function<bool(const std::string& name)> take);
 // Output files a shot or dump failed to write; the runner reports them.
 const std::vector<std::string>& shot_errors();
 
+// The words file: from open to close every utterance goes to it as a line of JSON. False, with
+// what went wrong, when it cannot be written.
+bool open_words_file(const std::string& path, std::string* error);
+bool close_words_file(std::string* error);
+
 } // namespace headless

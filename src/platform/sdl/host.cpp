@@ -4,6 +4,7 @@
 #include "platform/notices.h"
 #include "platform/process.h"
 #include "platform/sdl/desktop.h"
+#include "platform/sdl/speech.h"
 #include "platform/sdl/window.h"
 #include "platform/stdio/terminal_key.h"
 #include "platform/terminal.h"
@@ -97,6 +98,7 @@ void host_wait_for_input(uint32_t ms) {
     s.input_came = false;
     sdl_backend::pump_events();
     sdl_backend::clear_note_if_due();
+    sdl_backend::show_reading_aloud_note();
     sdl_backend::present_if_due();
     if (ms > 0 && !s.input_came && !s.closing) {
         uint32_t sleep = std::min(ms, longest_sleep_ms);

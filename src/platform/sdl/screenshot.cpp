@@ -8,6 +8,7 @@
 #include "platform/notices.h"
 #include "platform/png/png_writer.h"
 #include "platform/sdl/window.h"
+#include "platform/words_table.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -72,9 +73,14 @@ std::string take_screenshot() {
         }
         new_file_discard(&file);
     }
-    if (!name.empty()) return "screenshot " + name + " in " + shown_folder(folder);
+    if (!name.empty()) {
+        post_notice_words(
+            fill_words(words_table::screenshot, {{"file", shown_folder(folder) + "/" + name}}));
+        return "screenshot " + name + " in " + shown_folder(folder);
+    }
     std::fprintf(stderr, "qrx09: the screenshot was not saved in %s: %s\n", folder.c_str(),
                  std::strerror(error));
+    post_notice_words(fill_words(words_table::not_saved, {{"reason", std::strerror(error)}}));
     return "screenshot not saved: " + std::string(std::strerror(error));
 }
 

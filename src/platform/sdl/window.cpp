@@ -7,6 +7,7 @@
 #include "platform/process.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/shut_down.h"
+#include "platform/sdl/speech.h"
 #include "platform/sdl/view.h"
 #include "platform/window_keys.h"
 
@@ -79,6 +80,9 @@ void key_down(const SDL_KeyboardEvent& e) {
         return;
     case window_key::screenshot:
         if (!e.repeat) show_note(take_screenshot());
+        return;
+    case window_key::reading_aloud:
+        if (!e.repeat) toggle_reading_aloud();
         return;
     case window_key::none:
         break;
@@ -303,6 +307,7 @@ void close_window() {
 } // namespace sdl_backend
 
 void sdl_backend::shut_down() {
+    end_reading_aloud();
     close_window();
 #if QRX09_LEAK_CHECKED
     // Leaks are looked for now, while the libraries SDL loaded are still there: SDL_Quit unloads

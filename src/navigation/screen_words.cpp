@@ -1,0 +1,197 @@
+#include "navigation/screen_words.h"
+
+#include "content/content_file.h"
+#include "content/markup_bytes.h"
+#include "content/menu_tables.h"
+#include "content/menu_titles.h"
+#include "content/text_utf8.h"
+#include "content/text_walk.h"
+#include "platform/words.h"
+#include "platform/words_lines.h"
+#include "platform/words_table.h"
+#include "screen/help_page.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The screen said last: what it is and which one, so that a wait on the same screen is quiet.
+struct said_screen {
+    utterance_kind kind = utterance_kind::console;
+    const void* which = nullptr;
+    int32_t at = -1;
+};
+said_screen last;
+std::string shown_title;
+
+// Whether this screen differs from the one said last; it is the one said last from now on.
+bool changed(utterance_kind kind, const void* which, int32_t at) {
+    if (last.kind == kind && last.which == which && last.at == at) return false;
+    last = {kind, which, at};
+    return true;
+}
+
+// A title as words: its markers and drawing characters left out; "rajz" if nothing else is.
+std::string title_words(const char* title) {
+    words_lines line;
+    for (; *title; ++title) {
+        auto byte = static_cast<uint8_t>(*title);
+        if (byte != byte_hidden_marker && byte != byte_end_of_list) line.glyph(byte);
+    }
+    bool drawing = line.drawing_left_out();
+    std::string words = line.take();
+    return words.empty() && drawing ? words_table::drawing : words;
+}
+
+// A page's glyphs as words, from the one conversion of a text's glyphs, made once.
+const byte_encoding& page_glyphs() {
+    static const byte_encoding table = encode_bytes(text_glyph_character);
+    return table;
+}
+
+struct menu_name {
+    const char* id;
+    const char* words;
+};
+
+menu_name name_of(const char* const* entries) {
+    if (entries == article_table.title) return {"main", words_table::main_menu};
+    if (entries == info_table.title) return {"info", words_table::info_menu};
+    return {"", ""};
+}
+
+} // namespace
+
+void words_title_shown(const char* title) {
+    if (words_wanted()) shown_title = title_words(title);
+}
+
+void say_menu(const char* const* entries, int16_t index) {
+    if (!words_wanted()) return;
+    bool entering = last.kind != utterance_kind::menu || last.which != entries;
+    if (!changed(utterance_kind::menu, entries, index)) return;
+    // The rows that can be chosen, up to the end of the list, and the marked one's place.
+    int32_t rows = 0, row = 0;
+    for (int16_t i = 0;; ++i) {
+        if (title_selectable(entries[i])) ++rows;
+        if (i == index) row = rows;
+        if (title_ends_list(entries[i])) break;
+    }
+    menu_name name = name_of(entries);
+    utterance said(utterance_kind::menu);
+    said.menu = name.id;
+    said.row = row;
+    said.rows = rows;
+    said.title = title_words(entries[index]);
+    if (entering && *name.words) said.text = std::string(name.words) + " ";
+    said.text += fill_words(
+        words_table::menu_row,
+        {{"title", said.title}, {"k", std::to_string(row)}, {"n", std::to_string(rows)}});
+    say(said);
+}
+
+void say_help() {
+    if (!words_wanted()) return;
+    last = {utterance_kind::help, nullptr, 0};
+    words_lines lines;
+    for (uint8_t byte : help_text) {
+        if (byte == byte_line_feed)
+            lines.line_end();
+        else if (byte == 0) // an empty cell
+            lines.blanks(1);
+        else if (byte != byte_highlight_on && byte != byte_highlight_off)
+            lines.glyph(byte);
+    }
+    utterance said(utterance_kind::help, words_table::help);
+    std::string words = lines.take();
+    if (!words.empty()) said.text += "\n" + words;
+    say(said);
+}
+
+namespace {
+
+// The lines of the page that starts at `start`, as the viewer draws them, step by step; `used`
+// is set past the last byte they depend on.
+std::string page_lines(const uint8_t* text, uint16_t length, uint32_t start, uint32_t* used) {
+    words_lines lines;
+    lines.reserve(2048);
+    bool named = false;
+    const byte_encoding& glyphs = page_glyphs();
+    text_walk walk = text_walk::of_text(text, length, start);
+    text_step step{};
+    while (walk.next(&step) && step.kind != text_step_kind::page_end) {
+        switch (step.kind) {
+        case text_step_kind::glyph:
+            lines.encoded_character(glyphs[step.byte]);
+            break;
+        case text_step_kind::tab:
+            lines.blanks(3);
+            break;
+        case text_step_kind::line_end:
+            lines.line_end();
+            break;
+        case text_step_kind::picture:
+            if (step.number < picture_count) {
+                lines.words(fill_words(words_table::picture, {{"n", std::to_string(step.number)}}));
+                named = true;
+            }
+            break;
+        default: // colour changes and bytes that draw nothing
+            break;
+        }
+    }
+    // A picture reference looks two bytes ahead.
+    *used = std::min<uint32_t>(length, walk.position() + 2);
+    bool drawing = lines.drawing_left_out();
+    std::string words = lines.take();
+    if (words.empty() && drawing && !named) words = words_table::drawing;
+    return words;
+}
+
+// The pages of the shown text said so far, each with the bytes it was made from: turning back
+// to a page says it again without walking it, once its bytes are found unchanged.
+struct said_page {
+    uint32_t start;
+    std::string bytes, lines;
+};
+struct said_pages {
+    const uint8_t* text = nullptr;
+    uint16_t length = 0;
+    std::vector<said_page> pages;
+};
+said_pages memory;
+
+const std::string& lines_of_page(const uint8_t* text, uint16_t length, uint32_t start) {
+    static const std::string nothing;
+    if (start >= length) return nothing; // past the text: no byte is drawn
+    if (memory.text != text || memory.length != length) memory = {text, length, {}};
+    for (const said_page& p : memory.pages)
+        if (p.start == start && std::memcmp(p.bytes.data(), text + start, p.bytes.size()) == 0)
+            return p.lines;
+    uint32_t used = start;
+    std::string lines = page_lines(text, length, start, &used);
+    std::erase_if(memory.pages, [&](const said_page& p) { return p.start == start; });
+    const auto* from = reinterpret_cast<const char*>(text + start);
+    memory.pages.push_back({start, std::string(from, used - start), std::move(lines)});
+    return memory.pages.back().lines;
+}
+
+} // namespace
+
+void say_page(const uint8_t* text, uint16_t length, uint32_t start, int32_t page, int32_t pages) {
+    if (!words_wanted()) return;
+    if (!changed(utterance_kind::page, text, static_cast<int32_t>(start))) return;
+    const std::string& lines = lines_of_page(text, length, start);
+    utterance said(utterance_kind::page);
+    said.title = shown_title;
+    said.page = page + 1;
+    said.pages = pages;
+    said.text = fill_words(
+        words_table::page,
+        {{"title", said.title}, {"p", std::to_string(said.page)}, {"n", std::to_string(pages)}});
+    if (!lines.empty()) said.text.append("\n").append(lines);
+    say(said);
+}

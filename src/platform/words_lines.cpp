@@ -1,0 +1,41 @@
+#include "platform/words_lines.h"
+
+#include "platform/code_page.h"
+
+byte_encoding encode_bytes(char32_t (*character)(uint8_t byte)) {
+    byte_encoding table{};
+    for (int b = 0; b < 256; ++b) {
+        std::string utf8;
+        append_utf8(&utf8, character(static_cast<uint8_t>(b)));
+        utf8.copy(table[b].utf8, sizeof table[b].utf8);
+        table[b].size = static_cast<uint8_t>(utf8.size());
+        table[b].drawing = is_drawing_byte(static_cast<uint8_t>(b));
+    }
+    return table;
+}
+
+void words_lines::glyph(uint8_t byte) {
+    static const byte_encoding code_page = encode_bytes(code_page_to_unicode);
+    encoded_character(code_page[byte]);
+}
+
+void words_lines::grow(size_t needed) {
+    text_.resize(needed > 2 * text_.size() ? needed : 2 * text_.size());
+}
+
+void words_lines::words(std::string_view utf8) {
+    ++blanks_;
+    start_word(utf8.size());
+    utf8.copy(&text_[used_], utf8.size());
+    used_ += utf8.size();
+    ++blanks_;
+}
+
+std::string words_lines::take() {
+    line_end();
+    text_.resize(used_);
+    used_ = 0;
+    std::string out;
+    out.swap(text_);
+    return out;
+}

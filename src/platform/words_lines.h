@@ -1,0 +1,78 @@
+// An utterance's lines, built from what the screen shows cell by cell: drawing characters are
+// left out, each line loses its blanks at both ends, and a line left empty is left out whole.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+// A byte's character in UTF-8 (size bytes of utf8), and whether it is drawing.
+struct encoded_byte {
+    char utf8[4];
+    uint8_t size;
+    bool drawing;
+};
+using byte_encoding = std::array<encoded_byte, 256>;
+// Every byte as `character` shows it, made once by whoever keeps the table.
+byte_encoding encode_bytes(char32_t (*character)(uint8_t byte));
+
+class words_lines {
+  public:
+    // Room for about this many bytes of words.
+    void reserve(size_t bytes) {
+        if (bytes > text_.size()) text_.resize(bytes);
+    }
+    // One cell: the byte's character in the code page, or nothing for a drawing character.
+    void glyph(uint8_t byte);
+    // One cell showing a character already in UTF-8, `size` (1 to 4) of the 4 bytes at utf8;
+    // nothing when it is drawing.
+    void encoded_character(const char* utf8, size_t size, bool drawing) {
+        if (drawing) {
+            drawing_ = true;
+            ++blanks_;
+        } else if (size == 1 && *utf8 == ' ') {
+            ++blanks_;
+        } else {
+            start_word(size);
+            std::memcpy(&text_[used_], utf8, 4);
+            used_ += size;
+        }
+    }
+    void encoded_character(const encoded_byte& e) { encoded_character(e.utf8, e.size, e.drawing); }
+    void blanks(int cells) { blanks_ += cells; }
+    // Words of the table in the line where they stand (a picture's name), blank-separated.
+    void words(std::string_view utf8);
+    void line_end() {
+        line_started_ = false;
+        blanks_ = 0;
+    }
+    // Whether any drawing character was left out.
+    bool drawing_left_out() const { return drawing_; }
+    // The lines so far, joined by line feeds.
+    std::string take();
+
+  private:
+    // Before `size` bytes that are not blank: the line feed of a new line, or the blanks before
+    // them within their line; and room for them all, and for 4 bytes more.
+    void start_word(size_t size) {
+        size_t needed = used_ + static_cast<size_t>(blanks_) + 1 + size + 4;
+        if (needed > text_.size()) grow(needed);
+        if (blanks_ == 0 && line_started_) return;
+        if (!line_started_) {
+            if (used_ > 0) text_[used_++] = '\n';
+            line_started_ = true;
+        } else {
+            std::memset(&text_[used_], ' ', static_cast<size_t>(blanks_));
+            used_ += static_cast<size_t>(blanks_);
+        }
+        blanks_ = 0;
+    }
+    void grow(size_t needed);
+
+    std::string text_; // its first used_ bytes are the words
+    size_t used_ = 0;
+    int blanks_ = 0;
+    bool line_started_ = false;
+    bool drawing_ = false;
+};
