@@ -3,6 +3,7 @@
 #include "content/content_file.h"
 #include "content/markup_bytes.h"
 #include "content/pcx_header.h"
+#include "platform/screen_geometry.h"
 
 #include <cstdio>
 
@@ -82,8 +83,9 @@ std::vector<picture_entry> read_pictures(std::string_view file) {
             p.width = h.pixel_width();
             p.height = h.height();
             p.drawn_width = h.bytes_per_line;
-            if (p.width == 0 || p.height == 0 || p.width > 640 || p.height > 480 ||
-                p.drawn_width > 640 || p.width > p.drawn_width) {
+            if (p.width == 0 || p.height == 0 || p.width > screen_width ||
+                p.height > screen_height || p.drawn_width > screen_width ||
+                p.width > p.drawn_width) {
                 p.problem = "its header gives a size of " + std::to_string(p.width) + " x " +
                             std::to_string(p.height) + " (" + std::to_string(p.drawn_width) +
                             " bytes a line), which no picture of the issue has";
