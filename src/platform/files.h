@@ -14,9 +14,6 @@ path_kind kind_of(const std::string& path);
 bool regular_file_size(const std::string& path, int64_t* size);
 // When the file at `path` was last changed, in seconds since 1970: false when it cannot say.
 bool modified_time(const std::string& path, int64_t* seconds);
-// Whether the folder has an entry of that name at all: a file, a folder, a link even one that
-// leads nowhere. False with errno ENOENT when it has none, another errno when it cannot say.
-bool entry_exists(const std::string& path);
 
 // The entries of a folder, one at a time in the folder's own order, "." and ".." among them.
 struct folder_listing;

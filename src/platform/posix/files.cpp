@@ -34,11 +34,6 @@ bool modified_time(const std::string& path, int64_t* seconds) {
     return true;
 }
 
-bool entry_exists(const std::string& path) {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0;
-}
-
 struct folder_listing {
     DIR* dir;
 };
