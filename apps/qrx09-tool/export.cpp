@@ -5,6 +5,7 @@
 #include "export/issue_export.h"
 #include "export/site_search.h"
 #include "platform/file_lookup.h"
+#include "platform/files.h"
 #include "platform/interruption.h"
 
 #include <cerrno>
@@ -27,9 +28,8 @@ fs::path content_in_current_folder() {
 // The site's search box: the one QRX09_SEARCH_SCRIPT names, else the installed one, else one
 // beside the program.
 search_script search_in_reach() {
-    std::error_code ec;
-    fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    fs::path folder = ec ? fs::path() : program.parent_path();
+    const std::string program = own_program_file();
+    fs::path folder = program.empty() ? fs::path() : fs::path(program).parent_path();
     fs::path installed = folder.empty() ? fs::path(QRX09_DATA_FROM_BIN)
                                         : (folder / QRX09_DATA_FROM_BIN).lexically_normal();
     return find_search_script(std::getenv("QRX09_SEARCH_SCRIPT"), installed, folder);
