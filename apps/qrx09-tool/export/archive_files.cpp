@@ -56,9 +56,9 @@ std::string readme_text(const export_contents& c, bool bag) {
     item("*.html", "one web page for each text, with its pages, pictures and screens");
     item("style.css", "the web site's style sheet");
     if (c.has(search_index_name)) {
-        item(search_index_name, "the site's texts for its search box, which is on every page");
-        item(std::string(search_engine_name) + ", search.*",
-             "the search box: it finds words by their stems, without accents too");
+        item("search.js", "the search box on every page of the site, with search.css");
+        item(search_engine_name, "its engine: it finds words by their stems, without accents too");
+        item(search_index_name, "the texts it searches");
     }
     if (c.has("valtorin-09.epub"))
         item("valtorin-09.epub", "the e-book (EPUB 3): open it in an e-book reader or app");
