@@ -30,6 +30,17 @@ bool standard_input_ready_unless_interrupted(int wait_ms);
 // Reads one byte of standard input: false at its end or on an error.
 bool read_standard_input(unsigned char* byte);
 
+// While one of these lives, writing to a pipe that nobody reads any more fails, as writing to a
+// full disk does, instead of ending the program at once: a program that must put something
+// back before it ends (the terminal's settings) sees the failure and ends in order.
+class broken_pipes_fail {
+  public:
+    broken_pipes_fail();
+    ~broken_pipes_fail();
+    broken_pipes_fail(const broken_pipes_fail&) = delete;
+    broken_pipes_fail& operator=(const broken_pipes_fail&) = delete;
+};
+
 // Sends standard output or standard error nowhere until put back, what was written before it
 // flushed first. The handle says where it went before; put_back_stream takes it.
 int send_stream_nowhere(standard_stream stream);

@@ -2,7 +2,8 @@
 # `qrx09-tool read`: from a pipe, one key name a line, it prints exactly the utterances that
 # `qrx09-tool play --speech` writes for the same keys, each followed by a blank line; in a real
 # terminal (tmux) it takes the keys as the terminal sends them, pages a text, and leaves the
-# terminal's settings as they were however it ends (its keys, Ctrl+C, a SIGTERM).
+# terminal's settings as they were however it ends (its keys, Ctrl+C, a SIGTERM, its output's
+# pipe gone).
 set -euo pipefail
 : "${QRX09_TOOL:?}" "${QRX09_SAMPLE_DIR:?}"
 work=$(mktemp -d)
@@ -116,4 +117,9 @@ tmux_ send-keys -t term Enter
 shown term "Információk. Beköszöntő, 1/7"
 kill -TERM "$(cat term.pid)"
 ended_well term
+# Output that can no longer be written (the pipe's reader is gone) ends it in order too.
+tmux_ new-session -d -s pipe -x 120 -y 40 \
+    "stty -g >pipe.before; '$QRX09_TOOL' read . | head -n 1; stty -g >pipe.after; sleep 600"
+for _ in $(seq 600); do [[ -s pipe.after ]] && break; sleep 0.1; done
+cmp -s pipe.before pipe.after || fail "a broken pipe left the terminal changed"
 echo ok

@@ -16,16 +16,19 @@ namespace headless {
 namespace {
 
 constexpr int ctrl_c = 3;
+// The words can no longer be printed: nobody would read what comes.
+bool output_gone = false;
 
 void print_utterance(const utterance& said) {
     std::fwrite(said.text.data(), 1, said.text.size(), stdout);
     std::fputs("\n\n", stdout);
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) output_gone = true;
 }
 
 } // namespace
 
 terminal_input::terminal_input() : terminal_(begin_keys_one_by_one(control_keys::as_bytes)) {
+    output_gone = false;
     take_lines_from([this](script_line* line) { return next_line(line); });
     show_console_bytes(false);
     set_words_sink(print_utterance);
@@ -39,7 +42,7 @@ terminal_input::~terminal_input() {
 }
 
 bool terminal_input::next_line(script_line* line) {
-    if (ended_) return false;
+    if (ended_ || output_gone) return false;
     return terminal_ ? next_terminal_key(line) : next_named_key(line);
 }
 

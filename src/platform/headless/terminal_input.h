@@ -2,6 +2,7 @@
 // input, and what each screen says printed as text.
 #pragma once
 #include "platform/interruption.h"
+#include "platform/terminal.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ struct script_line;
 // line by the script's key names ("Down", or "key Down"; blank lines and # lines skipped); a
 // line that names no key is said on standard error and skipped. Ctrl+C, the end of input and a
 // request to end from outside (SIGINT, SIGTERM) end the run as closing the window does, with
-// the farewell.
+// the farewell; so does output that can no longer be written (the pipe it went to is gone).
 class terminal_input {
   public:
     terminal_input();
@@ -35,6 +36,7 @@ class terminal_input {
 
     interruption_watch watch_;
     end_requests_held held_; // a request waits for the next wait for a key, where it ends the run
+    broken_pipes_fail pipes_;
     bool terminal_;
     bool ended_ = false;
     int left_over_ = -1; // a byte read past the last key, the next key's first

@@ -23,6 +23,7 @@ int descriptor(standard_stream stream) {
 }
 
 termios before_keys{};
+struct sigaction pipes_before {};
 
 } // namespace
 
@@ -66,6 +67,17 @@ bool standard_input_ready_unless_interrupted(int wait_ms) {
 
 bool read_standard_input(unsigned char* byte) {
     return read(STDIN_FILENO, byte, 1) == 1;
+}
+
+broken_pipes_fail::broken_pipes_fail() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, &pipes_before);
+}
+
+broken_pipes_fail::~broken_pipes_fail() {
+    sigaction(SIGPIPE, &pipes_before, nullptr);
 }
 
 int send_stream_nowhere(standard_stream stream) {
