@@ -120,6 +120,12 @@ ended_well term
 # Output that can no longer be written (the pipe's reader is gone) ends it in order too.
 tmux_ new-session -d -s pipe -x 120 -y 40 \
     "stty -g >pipe.before; '$QRX09_TOOL' read . | head -n 1; stty -g >pipe.after; sleep 600"
-for _ in $(seq 600); do [[ -s pipe.after ]] && break; sleep 0.1; done
+# The reader learns that the pipe is gone at its next write: a key makes it say something new
+# (the next row), however much of its output head took before it ended.
+for i in $(seq 600); do
+    [[ -s pipe.after ]] && break
+    ((i % 5)) || tmux_ send-keys -t pipe Down 2>/dev/null || true
+    sleep 0.1
+done
 cmp -s pipe.before pipe.after || fail "a broken pipe left the terminal changed"
 echo ok
