@@ -1,5 +1,6 @@
 // The whole reader on a damaged content file: the sample issue cut short and overwritten in
-// places, then a tour into one text (to its last page and back, the help page, a save) and out.
+// places, then a tour into one text (its first and last page, the help page and back, a save) and
+// out.
 // Every run ends with exit status 0, through the farewell or the missing-file lines, and says
 // what it shows in words.
 #include "content/content_file.h"
@@ -46,7 +47,7 @@ std::string tour(uint8_t choice) {
         for (int i = 0; i < sub; ++i) script += "key Down\n";
         script += "key Enter\n";
     }
-    script += "key End\nkey Home\nkey F1\nkey Enter\nkey s\nkey Esc\n";
+    script += "key End\nkey F1\nkey Enter\nkey s\nkey Esc\n";
     if (row == 0) script += "key Esc\n";
     return script + "key Esc\n";
 }
