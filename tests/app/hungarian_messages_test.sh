@@ -53,7 +53,11 @@ cmp -s "$work/out.hu_HU.UTF-8" "$work/out.C.UTF-8" && grep -q 'Vagy nincs meg a 
     fail "the reader's own lines differ by language: $(cat "$work/out.hu_HU.UTF-8")"
 
 # Every message given to gettext has its Hungarian form, the window keys' words among them.
-(cd "$QRX09_SOURCE_DIR" && xgettext --from-code=UTF-8 -o "$work/qrx09.pot" apps/qrx09/*.cpp src/platform/sdl/*.cpp)
+# The forms of the notes made below the window program are marked with gettext_noop.
+(cd "$QRX09_SOURCE_DIR" && xgettext --from-code=UTF-8 -o "$work/qrx09.pot" apps/qrx09/*.cpp src/platform/sdl/*.cpp \
+    $(grep -rl --include='*.cpp' 'gettext_noop("' src))
+grep -q '^msgid "saved %s in %s"$' "$work/qrx09.pot" && grep -q '^msgid "screenshot %s in %s"$' "$work/qrx09.pot" ||
+    fail "the notes' forms are not found for the catalogue"
 msgcmp "$QRX09_SOURCE_DIR/po/hu.po" "$work/qrx09.pot" >"$work/msgcmp.txt" 2>&1 ||
     fail "po/hu.po lacks translations: $(cat "$work/msgcmp.txt")"
 mapfile -t window_keys < <(sed -n '/window_keys_help\[\] = {/,/^};/p' "$QRX09_SOURCE_DIR/src/platform/window_keys.h" |

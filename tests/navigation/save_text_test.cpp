@@ -235,6 +235,34 @@ TEST(SaveText, TellsTheHostWhichFileWasWrittenWhereOrWhyNot) {
         EXPECT_EQ(words[0], "Mentve: ~/" + dir.path().filename().string() + "/QRX#9_3.txt");
         EXPECT_EQ(words[1], "Nem sikerült menteni: No such file or directory");
     }
+    // A host that words the notes in its user's language: the title and the line on standard
+    // error change, the reader's words do not.
+    set_notice_wording([](const char* form) -> const char* {
+        const std::string f = form;
+        return f == "saved %s in %s"                     ? "%s elmentve ide: %s"
+               : f == "%s not saved: %s"                 ? "%s nincs elmentve: %s"
+               : f == "the text was not saved as %s: %s" ? "a szöveg nem lett elmentve %s néven: %s"
+                                                         : form;
+    });
+    notes.clear();
+    words.clear();
+    {
+        scoped_directory dir;
+        setenv("HOME", dir.path().parent_path().c_str(), 1);
+        save("text!");
+        fs::remove_all(dir.path());
+        testing::internal::CaptureStderr();
+        save("text!");
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(notes.size(), 2u);
+        EXPECT_EQ(notes[0], "QRX#9_4.txt elmentve ide: ~/" + dir.path().filename().string());
+        EXPECT_EQ(notes[1], "QRX#9_5.txt nincs elmentve: No such file or directory");
+        EXPECT_EQ(said, "qrx09: a szöveg nem lett elmentve QRX#9_5.txt néven: No such file or "
+                        "directory\n");
+        ASSERT_EQ(words.size(), 2u);
+        EXPECT_EQ(words[0], "Mentve: ~/" + dir.path().filename().string() + "/QRX#9_4.txt");
+    }
+    set_notice_wording(nullptr);
     setenv("HOME", old_home.c_str(), 1);
     set_notice_listener(nullptr);
     set_words_sink(nullptr);

@@ -51,7 +51,7 @@ bool connect(std::string* why) {
     reading.connection =
         spd_open2("qrx09", "reader", nullptr, SPD_MODE_SINGLE, nullptr, autospawn, &error);
     if (!reading.connection) {
-        *why = error ? error : "no connection";
+        *why = error ? error : gettext("no connection");
         std::free(error);
         return false;
     }
@@ -92,7 +92,8 @@ void hear(const utterance& said) {
     // The service went away: once more on a new connection, then no more.
     std::string why;
     disconnect();
-    if (!connect(&why) || !speak(said.text.c_str())) fail(why.empty() ? "it stopped" : why);
+    if (!connect(&why) || !speak(said.text.c_str()))
+        fail(why.empty() ? gettext("it stopped") : why);
 }
 
 } // namespace
