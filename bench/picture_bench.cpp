@@ -7,6 +7,7 @@
 #include "content/content_file.h"
 #include "content/picture_decoder.h"
 #include "platform/headless/headless.h"
+#include "platform/screen_geometry.h"
 #include "sample_data.h"
 #include "screen/graphics_kit.h"
 
@@ -112,7 +113,7 @@ void tight_expand(const uint8_t* p, const uint8_t* end, uint32_t width, uint32_t
             while (count > 0) {
                 if (x == width) {
                     if (++y == height) return;
-                    x = 0, row += 640;
+                    x = 0, row += screen_width;
                 }
                 uint32_t part = std::min(count, width - x);
                 fill_run(row + x, part, value);
@@ -120,25 +121,25 @@ void tight_expand(const uint8_t* p, const uint8_t* end, uint32_t width, uint32_t
                 count -= part;
             }
         }
-        x = 0, ++y, row += 640;
+        x = 0, ++y, row += screen_width;
     }
 }
 
 void BM_tight_rle(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const std::string pcx = sample_picture(n);
-    std::vector<uint8_t> frame(640 * 480);
+    std::vector<uint8_t> frame(screen_pixels);
     auto* bytes = reinterpret_cast<const uint8_t*>(pcx.data());
     uint32_t width = bytes[66] | bytes[67] << 8;
     uint32_t height = (bytes[10] | bytes[11] << 8) - (bytes[6] | bytes[7] << 8) + 1;
     reader_flags f = flags_of(n);
-    if (f.left + width > 640 || f.top + height > 480) {
+    if (f.left + width > screen_width || f.top + height > screen_height) {
         state.SkipWithError("the picture does not fit where the reader draws it");
         return;
     }
     for (auto _ : state) {
         tight_expand(bytes + 128, bytes + pcx.size() - 768, width, height,
-                     frame.data() + f.top * 640 + f.left);
+                     frame.data() + f.top * screen_width + f.left);
         benchmark::DoNotOptimize(frame.data());
         benchmark::ClobberMemory();
     }

@@ -1,5 +1,5 @@
-// The article viewer on an arbitrary text: up to 32 fuzzed keys and clicks, then a fixed walk
-// (to the last page, the help page and back to that page, a save). Every save holds the text as
+// The article viewer on an arbitrary text: up to 32 fuzzed keys and clicks (the help page and
+// back among them), then a fixed walk (to the last page, a save). Every save holds the text as
 // saving writes it, and the viewer returns.
 #include "check/text_layout.h"
 #include "content/text_utf8.h"
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mouse_set_x_range(0, 630);
     mouse_set_y_range(0, 460);
     fuzz::load(fuzz::events_from(data + 1, events, true) +
-               "key End\nkey F1\nkey Enter\nkey s\nkey Esc\n");
+               "key End\nkey s\nkey Esc\n");
 
     std::vector<uint8_t> buffer(text.begin(), text.end());
     buffer.push_back(0);

@@ -234,9 +234,14 @@ bool output_dir::recognise(const std::string& generator, std::string* why) {
         }
     }
 
+    // A bag keeps the export's manifest in its data/, and its own tag files beside it.
     bool manifest_found = false;
-    if (holds_plain_file(manifest_name)) {
-        std::ifstream in(root_ / manifest_name);
+    const std::string bag_manifest = std::string(bag_payload) + manifest_name;
+    const bool bag = !holds_plain_file(manifest_name) && holds_plain_file(bag_manifest);
+    const std::string prefix = bag ? bag_payload : "";
+    const std::string manifest_at = prefix + manifest_name;
+    if (holds_plain_file(manifest_at)) {
+        std::ifstream in(root_ / manifest_at);
         nlohmann::json m = nlohmann::json::parse(in, nullptr, false);
         bool made_here = m.is_object() && m.contains("generator") && m["generator"].is_string() &&
                          ours(m["generator"].get<std::string>(), generator) &&
@@ -245,9 +250,19 @@ bool output_dir::recognise(const std::string& generator, std::string* why) {
             manifest_found = true;
             for (const auto& [file, sum] : m["checksums"].items())
                 if (sum.is_string() && is_checksum(sum.get<std::string>()))
-                    known_[file].insert(sum.get<std::string>());
+                    known_[prefix + file].insert(sum.get<std::string>());
             // The manifest itself is the proof: it is the export's as it is now.
-            known_[manifest_name].insert(checksum_of_file(root_ / manifest_name));
+            known_[manifest_at].insert(checksum_of_file(root_ / manifest_at));
+            if (bag && holds_plain_file(tag_manifest_name)) {
+                std::ifstream tags(root_ / tag_manifest_name);
+                std::string line;
+                while (std::getline(tags, line))
+                    if (line.size() > checksum_digits + 2 &&
+                        is_checksum(line.substr(0, checksum_digits)))
+                        known_[line.substr(checksum_digits + 2)].insert(
+                            line.substr(0, checksum_digits));
+                known_[tag_manifest_name].insert(checksum_of_file(root_ / tag_manifest_name));
+            }
         } else if (!journal_found) {
             if (m.is_object() && m.contains("files") && m.contains("texts") &&
                 !m.contains("checksums"))
@@ -447,8 +462,14 @@ void output_dir::remove_scratch() {
 
 void output_dir::finish() {
     std::error_code ec;
-    for (const auto& [file, sum] : known_)
-        if (!checksums_.count(file) && replaceable(file)) fs::remove(root_ / file, ec);
+    for (const auto& [file, sum] : known_) {
+        if (checksums_.count(file) || !replaceable(file)) continue;
+        fs::remove(root_ / file, ec);
+        // The folders it leaves empty go too (such as data/ when a bag becomes a plain export).
+        for (fs::path folder = fs::path(file).parent_path(); !folder.empty();
+             folder = folder.parent_path())
+            if (!fs::is_empty(root_ / folder, ec) || !fs::remove(root_ / folder, ec)) break;
+    }
     remove_scratch();
     if (journal_fd_ >= 0) ::close(journal_fd_);
     journal_fd_ = -1;

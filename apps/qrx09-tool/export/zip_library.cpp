@@ -37,7 +37,7 @@ const zip_library* load_zip_library(std::string* error) {
                find(handle, "zip_source_free", &z.source_free) &&
                find(handle, "zip_file_add", &z.file_add) &&
                find(handle, "zip_set_file_compression", &z.set_file_compression) &&
-               find(handle, "zip_file_set_mtime", &z.file_set_mtime);
+               find(handle, "zip_file_set_dostime", &z.file_set_dostime);
     if (!all) {
         *error = "cannot load libzip: a function is missing from it";
         dlclose(handle);
