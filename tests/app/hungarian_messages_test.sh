@@ -104,14 +104,6 @@ window_named() { # title-prefix: sets window to the first viewable window whose 
     done
     return 1
 }
-title() { LC_ALL=C.UTF-8 xprop -id "$window" -notype _NET_WM_NAME 2>/dev/null | sed 's/^_NET_WM_NAME = "//; s/"$//'; }
-title_is() { # regex
-    for _ in $(seq 100); do
-        title | grep -cE "$1" >/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
 in_window() { # folder language args...: the reader started as the desktop starts it
     local folder=$1 language=$2
     shift 2

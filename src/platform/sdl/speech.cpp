@@ -3,6 +3,7 @@
 // is given. One connection; a send that fails is tried once more on a new one.
 #include "platform/sdl/speech.h"
 
+#include "platform/notices.h"
 #include "platform/sdl/window.h"
 #include "platform/words.h"
 #include "platform/words_table.h"
@@ -76,12 +77,13 @@ void fail(const std::string& why) {
     reading.on = false;
     set_words_sink(nullptr);
     if (!reading.failure_said) {
-        std::fputs("qrx09: ", stderr);
         std::fprintf(
-            stderr,
-            gettext("cannot read aloud: speech-dispatcher is not installed or not running (%s)"),
-            why.c_str());
-        std::fputc('\n', stderr);
+            stderr, "qrx09: %s\n",
+            fill_in(
+                gettext(
+                    "cannot read aloud: speech-dispatcher is not installed or not running (%s)"),
+                {why})
+                .c_str());
     }
     reading.failure_said = true;
     note(gettext("reading aloud off: speech-dispatcher is not installed or not running"));
