@@ -7,6 +7,7 @@
 #include "content/content_file.h"
 #include "content/picture_decoder.h"
 #include "platform/headless/headless.h"
+#include "platform/run_state.h"
 #include "platform/screen_geometry.h"
 #include "sample_data.h"
 #include "screen/graphics_kit.h"
@@ -41,7 +42,7 @@ void BM_show_picture(benchmark::State& state) {
         state.SkipWithError("the sample issue is missing");
         return;
     }
-    headless::reset_machine();
+    reset_run_state();
     set_mode_640x480();
     reader_flags f = flags_of(n);
     for (auto _ : state) {

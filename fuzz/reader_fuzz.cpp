@@ -8,6 +8,7 @@
 #include "driver/startup.h"
 #include "fuzz_support.h"
 #include "platform/code_page.h"
+#include "platform/run_state.h"
 #include "platform/words.h"
 
 #include <algorithm>
@@ -90,7 +91,7 @@ void write_issue(const std::string& issue) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write_issue(damaged_issue(data, size));
 
-    headless::reset_machine();
+    reset_run_state();
     headless::set_mouse_installed(false);
     fuzz::load(tour(size > 0 ? data[0] : 0));
     set_words_sink(check_words);

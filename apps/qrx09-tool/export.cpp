@@ -2,9 +2,9 @@
 // and a manifest.
 #include "commands.h"
 #include "content/content_file.h"
-#include "export/interruption.h"
 #include "export/issue_export.h"
 #include "platform/file_lookup.h"
+#include "platform/interruption.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -11,6 +11,7 @@
 #include "navigation/content_text.h"
 #include "navigation/page_scan.h"
 #include "platform/machine.h"
+#include "platform/run_state.h"
 
 #include <emscripten.h>
 
@@ -18,7 +19,7 @@
 #include <string>
 
 extern "C" EMSCRIPTEN_KEEPALIVE int web_run() {
-    machine_reset();
+    reset_run_state();
     return reader_main();
 }
 

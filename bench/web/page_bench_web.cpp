@@ -46,6 +46,7 @@ uint8_t host_text_mode_key() {
     throw close_requested{};
 }
 void host_console_write(const char*, size_t) {}
+void host_reset() {}
 
 namespace {
 
@@ -73,11 +74,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE double bench_page(int picture, double least_ms) 
     if (page.empty()) return -1;
     std::vector<uint8_t> text(page.begin(), page.end());
     text.push_back(0);
-    machine_reset();
+    reset_run_state();
     machine_set_mouse_installed(false);
     set_mode_640x480();
     set_ui_palette();
-    mouse_present = 0;
     std::memset(machine.frame, 0, sizeof machine.frame);
     waits_for_input = 0;
     int rounds = 0;

@@ -6,6 +6,7 @@
 #include "content/pcx_draw.h"
 #include "platform/headless/headless.h"
 #include "platform/machine.h"
+#include "platform/run_state.h"
 #include "screen/graphics_kit.h"
 #include "support/picture_fixture.h"
 
@@ -159,7 +160,7 @@ TEST(PictureDecoderModel, EveryPixelAndTheChangeMarkAgreeWithAPixelByPixelModel)
                      std::to_string(d.threshold) + (d.remap ? " remapped" : "") + ", style " +
                      std::to_string(style) + ", " + std::to_string(data.size()) + " code bytes");
 
-        headless::reset_machine();
+        reset_run_state();
         set_mode_640x480();
         for (int i = 0; i < screen_pixels; ++i)
             machine.frame[i] = static_cast<uint8_t>(i * 7 % 251);

@@ -6,18 +6,18 @@
 #include "export/checksum.h"
 #include "export/epub_book.h"
 #include "export/export_contents.h"
-#include "export/interruption.h"
 #include "export/narration.h"
 #include "export/output_dir.h"
 #include "export/png_indexed.h"
 #include "export/reader_runs.h"
 #include "export/web_site.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
+#include "platform/interruption.h"
 
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
@@ -257,8 +257,8 @@ struct exporter {
         if (stopping()) return;
         const std::string name = "valtorin-09.epub";
         std::time_t modified = 0;
-        struct stat st {};
-        if (::stat(content.c_str(), &st) == 0) modified = st.st_mtime;
+        if (int64_t seconds = 0; modified_time(content.string(), &seconds))
+            modified = static_cast<std::time_t>(seconds);
         fs::path temporary;
         std::string error;
         int error_number = 0;

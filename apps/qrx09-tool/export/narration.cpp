@@ -1,7 +1,7 @@
 #include "export/narration.h"
 
-#include "export/interruption.h"
 #include "export/page_markup.h"
+#include "platform/interruption.h"
 
 #include <espeak-ng/speak_lib.h>
 #include <lame/lame.h>
