@@ -12,7 +12,7 @@ web="$native-web"
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 emcmake cmake -S "$here" -B "$web" -DCMAKE_BUILD_TYPE=Release -DQRX09_BENCH=ON \
     -DQRX09_SAMPLE_TOOL="$native/qrx09-tool" "$@" >/dev/null
-cmake --build "$web" -j "$(nproc)" >/dev/null
+cmake --build "$web" -j 4 >/dev/null
 [ -d "$here/tests/browser/node_modules" ] ||
     (cd "$here/tests/browser" && npm ci --ignore-scripts --no-audit --no-fund >/dev/null)
 exec node "$here/bench/web/web_bench.mjs" "$web" "$native/bench/page_bench" "$rounds"

@@ -4,6 +4,7 @@
 #include "content/save_names.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
+#include "platform/screen_geometry.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -92,7 +93,7 @@ inline std::string events_from(const uint8_t* data, size_t size, bool stay) {
             continue;
         }
         // A click: the low bit picks the button, the next two bytes the place.
-        int x = data[i + 1] * 640 / 256, y = data[i + 2] * 480 / 256;
+        int x = data[i + 1] * screen_width / 256, y = data[i + 2] * screen_height / 256;
         i += 2;
         bool leaves = y >= 430 && ((x >= 135 && x <= 185) || (x >= 545 && x <= 595));
         if (stay && leaves) continue;

@@ -1,7 +1,8 @@
 // The whole reader on a damaged content file: the sample issue cut short and overwritten in
-// places, then a tour into one text (to its last page and back, the help page, a save) and out.
+// places, then a tour into one text (its first and its last page, each drawn once) and out.
 // Every run ends with exit status 0, through the farewell or the missing-file lines, and says
-// what it shows in words.
+// what it shows in words. The help page and saving depend on the shown text alone, not on the
+// file it came from: the viewer target takes them on arbitrary texts.
 #include "content/content_file.h"
 #include "driver/reader.h"
 #include "driver/startup.h"
@@ -47,7 +48,7 @@ std::string tour(uint8_t choice) {
         for (int i = 0; i < sub; ++i) script += "key Down\n";
         script += "key Enter\n";
     }
-    script += "key End\nkey Home\nkey F1\nkey Enter\nkey s\nkey Esc\n";
+    script += "key End\nkey Esc\n";
     if (row == 0) script += "key Esc\n";
     return script + "key Esc\n";
 }
@@ -89,7 +90,6 @@ void write_issue(const std::string& issue) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write_issue(damaged_issue(data, size));
-    fuzz::remove_saved_texts();
 
     reset_run_state();
     headless::set_mouse_installed(false);

@@ -1,6 +1,6 @@
-// The article viewer on an arbitrary text: fuzzed keys and clicks, then a fixed walk (to the
-// last page and back to the first, the help page, a save). Every save holds the text as saving
-// writes it, and the viewer returns.
+// The article viewer on an arbitrary text: up to 32 fuzzed keys and clicks (the help page and
+// back among them), then a fixed walk (to the last page, a save). Every save holds the text as
+// saving writes it, and the viewer returns.
 #include "check/text_layout.h"
 #include "content/text_utf8.h"
 #include "content/text_walk.h"
@@ -34,10 +34,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-// The input: a count n, n bytes of events, then the text.
+// The input: a count n, n bytes of events, then the text. Each event may draw a page; beyond a
+// few dozen they find nothing new and only draw again.
+constexpr size_t most_event_bytes = 32;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    size_t events = std::min<size_t>(data[0], size - 1);
+    size_t events = std::min<size_t>({data[0], most_event_bytes, size - 1});
     std::string text(reinterpret_cast<const char*>(data + 1 + events), size - 1 - events);
     if (text.size() > 57999) text.resize(57999);
 
@@ -50,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mouse_set_x_range(0, 630);
     mouse_set_y_range(0, 460);
     fuzz::load(fuzz::events_from(data + 1, events, true) +
-               "key End\nkey Home\nkey F1\nkey Enter\nkey s\nkey Esc\n");
+               "key End\nkey s\nkey Esc\n");
 
     std::vector<uint8_t> buffer(text.begin(), text.end());
     buffer.push_back(0);

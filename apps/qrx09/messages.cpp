@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include "platform/notices.h"
 #include "start_folder.h"
 
 #include <clocale>
@@ -18,13 +19,5 @@ void use_the_users_language(const std::string& program_path) {
 }
 
 std::string fill(const char* message, std::initializer_list<std::string> values) {
-    std::string text = message;
-    size_t at = 0;
-    for (const std::string& value : values) {
-        at = text.find("%s", at);
-        if (at == std::string::npos) break;
-        text.replace(at, 2, value);
-        at += value.size();
-    }
-    return text;
+    return fill_in(message, values);
 }

@@ -1,6 +1,7 @@
 // The page's figures in Debian's headless Chromium, each the median of interleaved rounds:
 // the size of the .wasm and .js (raw and gzip), navigation start to the first present less
-// the reader's 300 ms pause, one page with its picture against the native page benchmark, and
+// the reader's 300 ms pause, one page with its picture against the native page benchmark (the
+// same page and the same drawing, to the viewer's wait, checked to have drawn it), and
 // the idle tab's CPU time over 10 s on the main menu.
 //
 //   node web_bench.mjs WEB_BUILD_DIR NATIVE_PAGE_BENCH [ROUNDS]
@@ -115,10 +116,15 @@ try {
     const bench = await browser.newPage();
     await bench.goto(server.url + 'bench-site/bench.html');
     await bench.waitForFunction(() => window.benchReady === true, null, { timeout: 30000 });
+    // Each figure: the page drawn again and again for a quarter of a second (after a warm-up),
+    // then checked: every drawing reached the viewer's wait, and the frame shows the picture.
     for (const p of pictures) {
-      await bench.evaluate((picture) => Module.ccall('bench_page', 'number', ['number', 'number'], [picture, 5]), p);
-      const ms = await bench.evaluate((picture) => Module.ccall('bench_page', 'number', ['number', 'number'], [picture, 40]), p);
-      if (ms < 0) throw new Error('the bench page found no content file');
+      const draw = (leastMs) => bench.evaluate(([picture, least]) =>
+        Module.ccall('bench_page', 'number', ['number', 'number'], [picture, least]), [p, leastMs]);
+      await draw(50);
+      const ms = await draw(250);
+      if (ms === -1) throw new Error(`the bench page found no content file or no page with picture ${p}`);
+      if (ms < 0) throw new Error(`the page with picture ${p} was not drawn whole`);
       webMs[p].push(ms);
       nativeMs[p].push(native[p]);
       ratio[p].push(ms / native[p]);

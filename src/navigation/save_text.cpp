@@ -29,9 +29,9 @@ bool write_text(std::FILE* file, const uint8_t* text, uint16_t length) {
 }
 
 void report(const std::string& name, int error) {
-    std::fprintf(stderr, "qrx09: the text was not saved as %s: %s\n", name.c_str(),
-                 std::strerror(error));
-    post_notice(name + " not saved: " + std::strerror(error),
+    report_on_stderr(gettext_noop("the text was not saved as %s: %s"),
+                     {name, std::strerror(error)});
+    post_notice(worded(gettext_noop("%s not saved: %s"), {name, std::strerror(error)}),
                 fill_words(words_table::not_saved, {{"reason", std::strerror(error)}}));
 }
 
@@ -62,7 +62,7 @@ void save_text(const uint8_t* text, uint16_t length) {
         if (placed == 0) {
             save_counter = decimal_successor(number);
             const std::string folder = shown_current_folder();
-            post_notice("saved " + name + " in " + folder,
+            post_notice(worded(gettext_noop("saved %s in %s"), {name, folder}),
                         fill_words(words_table::saved, {{"file", folder + "/" + name}}));
             return;
         }
@@ -75,7 +75,7 @@ void save_text(const uint8_t* text, uint16_t length) {
         name = saved_text_name(number);
     }
     new_file_discard(&file);
-    std::fprintf(stderr, "qrx09: the text was not saved: every QRX#9_ number is taken\n");
-    post_notice("text not saved: every QRX#9_ number is taken",
+    report_on_stderr(gettext_noop("the text was not saved: every QRX#9_ number is taken"), {});
+    post_notice(worded(gettext_noop("text not saved: every QRX#9_ number is taken"), {}),
                 fill_words(words_table::not_saved, {{"reason", "every QRX#9_ number is taken"}}));
 }

@@ -3,8 +3,35 @@
 #include "platform/files.h"
 #include "platform/words.h"
 
+#include <cstdio>
+
 namespace {
 notice_listener listener = nullptr;
+notice_wording wording = nullptr;
+} // namespace
+
+void set_notice_wording(notice_wording w) {
+    wording = w;
+}
+
+std::string fill_in(const char* form, std::initializer_list<std::string> parts) {
+    std::string text = form;
+    size_t at = 0;
+    for (const std::string& part : parts) {
+        at = text.find("%s", at);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, part);
+        at += part.size();
+    }
+    return text;
+}
+
+std::string worded(const char* english_form, std::initializer_list<std::string> parts) {
+    return fill_in(wording ? wording(english_form) : english_form, parts);
+}
+
+void report_on_stderr(const char* english_form, std::initializer_list<std::string> parts) {
+    std::fprintf(stderr, "qrx09: %s\n", worded(english_form, parts).c_str());
 }
 
 void set_notice_listener(notice_listener l) {

@@ -53,7 +53,11 @@ cmp -s "$work/out.hu_HU.UTF-8" "$work/out.C.UTF-8" && grep -q 'Vagy nincs meg a 
     fail "the reader's own lines differ by language: $(cat "$work/out.hu_HU.UTF-8")"
 
 # Every message given to gettext has its Hungarian form, the window keys' words among them.
-(cd "$QRX09_SOURCE_DIR" && xgettext --from-code=UTF-8 -o "$work/qrx09.pot" apps/qrx09/*.cpp src/platform/sdl/*.cpp)
+# The forms of the notes made below the window program are marked with gettext_noop.
+(cd "$QRX09_SOURCE_DIR" && xgettext --from-code=UTF-8 -o "$work/qrx09.pot" apps/qrx09/*.cpp src/platform/sdl/*.cpp \
+    $(grep -rl --include='*.cpp' 'gettext_noop("' src))
+grep -q '^msgid "saved %s in %s"$' "$work/qrx09.pot" && grep -q '^msgid "screenshot %s in %s"$' "$work/qrx09.pot" ||
+    fail "the notes' forms are not found for the catalogue"
 msgcmp "$QRX09_SOURCE_DIR/po/hu.po" "$work/qrx09.pot" >"$work/msgcmp.txt" 2>&1 ||
     fail "po/hu.po lacks translations: $(cat "$work/msgcmp.txt")"
 mapfile -t window_keys < <(sed -n '/window_keys_help\[\] = {/,/^};/p' "$QRX09_SOURCE_DIR/src/platform/window_keys.h" |
@@ -64,5 +68,81 @@ for does in "${window_keys[@]}"; do
 done
 grep -q '^  Alt+F11  *éles, egész szeres nagyítás' "$work/help.hu" || fail "the window keys in --help are not Hungarian"
 
+# In a window under Xvfb (a window manager gives the focus): the title's notes and the start's
+# choice in Hungarian. Each note's English form is the desktop window test's.
+# shellcheck source=/dev/null
+source "$QRX09_SOURCE_DIR/tests/support/x_session.sh"
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+    command -v "$tool" >/dev/null || { echo "hungarian_messages_test: $tool is missing" >&2; exit 1; }
+done
+pids=()
+trap 'for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop "${pids[$i]}"; done; rm -rf "$work"' EXIT
+home=$work/home
+mkdir -p "$home/Pics" "$home/.config" "$home/issue" "$work/bin"
+echo 'XDG_PICTURES_DIR="$HOME/Pics"' >"$home/.config/user-dirs.dirs"
+cp "$QRX09_SAMPLE_DIR/qrx#09.exe" "$home/issue/"
+# No pictures folder is named (screenshots go into the home folder), and no file chooser is on
+# the path (the choice's first button then says so in a box of its own).
+printf '#!/bin/sh\nexit 1\n' >"$work/bin/xdg-user-dir"
+chmod +x "$work/bin/xdg-user-dir"
+started=0
+start_xvfb "$work" 1280x1024x24 && started=1
+pids+=("$xvfb_pid")
+[ $started = 1 ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -c 'window id' >/dev/null && break
+    sleep 0.1
+done
+window_named() { # title-prefix: sets window to the first viewable window whose title starts so
+    window=""
+    for _ in $(seq 200); do
+        window=$(xwininfo -root -tree 2>/dev/null | grep -F "\"$1" | awk '{print $1}' | head -n1)
+        [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -c IsViewable >/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+in_window() { # folder language args...: the reader started as the desktop starts it
+    local folder=$1 language=$2
+    shift 2
+    (cd "$folder" && exec env -u LC_ALL -u LC_MESSAGES -u LANGUAGE -u DBUS_SESSION_BUS_ADDRESS \
+        -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+        PATH="$work/bin:/usr/bin:/bin" SDL_VIDEODRIVER=x11 LOCPATH="$work/locales" LANG="$language" \
+        "$reader" "$@" >"$work/window.out" 2>"$work/window.err" </dev/null) &
+    pids+=($!)
+}
+
+in_window "$home/issue" hu_HU.UTF-8
+window_named 'Valtorin #09' || fail "no window: $(cat "$work/window.err")"
+if [ -n "$window" ]; then
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1
+    sleep 1
+    xdotool key alt+F11
+    title_is '^Valtorin #09 — nagyítás a 4:3 kitöltésével$' || fail "Alt+F11 is not said in Hungarian: $(title)"
+    xdotool key ctrl+F5
+    title_is '^Valtorin #09 — képernyőkép: qrx09-[0-9]{8}-[0-9]{6}\.png, itt: ~$' ||
+        fail "the screenshot is not said in Hungarian: $(title)"
+    xdotool key Down key Return
+    sleep 1
+    xdotool key s
+    title_is '^Valtorin #09 — QRX#9_1\.txt elmentve ide: ~/issue$' || fail "the save is not said in Hungarian: $(title)"
+    xdotool key F10
+fi
+sleep 1
+stop "${pids[-1]}"
+
+# From the desktop in the home folder, nothing remembered: the choice in Hungarian, then the box
+# that says no file chooser is there.
+rm -rf "$home/.config/qrx09"
+in_window "$home" hu_HU.UTF-8
+window_named 'Valtorin #09: melyik' || fail "the start's choice is not Hungarian: $(cat "$work/window.err")"
+if [ -n "$window" ]; then
+    xdotool windowactivate --sync "$window" key Return
+    window_named 'Valtorin #09: nincs f' || fail "the missing file chooser is not said in Hungarian"
+fi
+stop "${pids[-1]}"
+
 [ $failures -eq 0 ] || exit 1
-echo "hungarian_messages_test: --help, no display and the missing file in Hungarian and English"
+echo "hungarian_messages_test: --help, stderr, the window's notes and the start's choice in Hungarian and English"

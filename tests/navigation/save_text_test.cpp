@@ -212,29 +212,52 @@ void take_words(const utterance& said) {
     if (said.kind == utterance_kind::notice) words.push_back(said.text);
 }
 
+const char* hungarian(const char* form) {
+    const std::string f = form;
+    return f == "saved %s in %s"                     ? "%s elmentve ide: %s"
+           : f == "%s not saved: %s"                 ? "%s nincs elmentve: %s"
+           : f == "the text was not saved as %s: %s" ? "a szöveg nem lett elmentve %s néven: %s"
+                                                     : form;
+}
+
+// A save and a failed one, in English and as a host words them in its user's language: the
+// title's note and the line on standard error change with the wording, the reader's words never.
 TEST(SaveText, TellsTheHostWhichFileWasWrittenWhereOrWhyNot) {
+    const struct {
+        notice_wording wording;
+        const char *saved, *not_saved, *error_line;
+    } cases[] = {
+        {nullptr, "saved QRX#9_3.txt in ~/%s", "QRX#9_4.txt not saved: No such file or directory",
+         "qrx09: the text was not saved as QRX#9_4.txt: No such file or directory\n"},
+        {hungarian, "QRX#9_3.txt elmentve ide: ~/%s",
+         "QRX#9_4.txt nincs elmentve: No such file or directory",
+         "qrx09: a szöveg nem lett elmentve QRX#9_4.txt néven: No such file or directory\n"},
+    };
     set_notice_listener(take_note);
     set_words_sink(take_words);
-    notes.clear();
-    words.clear();
     std::string old_home = std::getenv("HOME") ? std::getenv("HOME") : "";
-    save_counter = "3";
-    {
+    for (const auto& c : cases) {
+        set_notice_wording(c.wording);
+        notes.clear();
+        words.clear();
+        save_counter = "3";
         scoped_directory dir;
+        const std::string folder = dir.path().filename().string();
         setenv("HOME", dir.path().parent_path().c_str(), 1);
         save("text!");
         fs::remove_all(dir.path());
         testing::internal::CaptureStderr();
         save("text!");
-        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.error_line);
         ASSERT_EQ(notes.size(), 2u);
-        EXPECT_EQ(notes[0], "saved QRX#9_3.txt in ~/" + dir.path().filename().string());
-        EXPECT_EQ(notes[1], "QRX#9_4.txt not saved: No such file or directory");
+        EXPECT_EQ(notes[0], fill_in(c.saved, {folder}));
+        EXPECT_EQ(notes[1], c.not_saved);
         // The same news in the reader's words.
         ASSERT_EQ(words.size(), 2u);
-        EXPECT_EQ(words[0], "Mentve: ~/" + dir.path().filename().string() + "/QRX#9_3.txt");
+        EXPECT_EQ(words[0], "Mentve: ~/" + folder + "/QRX#9_3.txt");
         EXPECT_EQ(words[1], "Nem sikerült menteni: No such file or directory");
     }
+    set_notice_wording(nullptr);
     setenv("HOME", old_home.c_str(), 1);
     set_notice_listener(nullptr);
     set_words_sink(nullptr);

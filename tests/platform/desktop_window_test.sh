@@ -115,15 +115,6 @@ shows() { # what area expected.rgb
     return 1
 }
 brightest() { convert "$work/grab.png" -crop "$1" +repage -format '%[max]' info:; }
-# The title as the window manager shows it (UTF-8).
-title() { LC_ALL=C.UTF-8 xprop -id "$window" -notype _NET_WM_NAME 2>/dev/null | sed 's/^_NET_WM_NAME = "//; s/"$//'; }
-title_is() { # regex
-    for _ in $(seq 100); do
-        title | grep -cE "$1" >/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 start_reader "$work/elsewhere" "$work/stdout" "$work/stderr" "$home/issue"
 find_window 'Valtorin #09' || fail "no window appeared: $(cat "$work/stderr")"

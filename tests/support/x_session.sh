@@ -38,3 +38,14 @@ reader_window() {
     done
     return 1
 }
+
+# title: the title of the window $window as the window manager shows it (UTF-8); title_is
+# REGEX: waits up to ten seconds for a title that matches.
+title() { LC_ALL=C.UTF-8 xprop -id "$window" -notype _NET_WM_NAME 2>/dev/null | sed 's/^_NET_WM_NAME = "//; s/"$//'; }
+title_is() { # regex
+    for _ in $(seq 100); do
+        title | grep -cE "$1" >/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}

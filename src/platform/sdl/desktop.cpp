@@ -1,5 +1,6 @@
 #include "platform/sdl/desktop.h"
 
+#include "platform/notices.h"
 #include "platform/sdl/window.h"
 #include "platform/terminal.h"
 
@@ -62,10 +63,8 @@ void file_dropped(const char* path) {
     if (!path || !dropped_file_wanted) return;
     if (!dropped_file_wanted(path)) {
         const char* slash = std::strrchr(path, '/');
-        std::string note = gettext("%s is no content file of the issue");
-        if (size_t at = note.find("%s"); at != std::string::npos)
-            note.replace(at, 2, slash ? slash + 1 : path);
-        show_note(note);
+        show_note(
+            fill_in(gettext("%s is no content file of the issue"), {slash ? slash + 1 : path}));
         return;
     }
     dropped_file = path;

@@ -64,6 +64,8 @@ bool sdl_backend::open_display(std::string* why) {
     }
     s.video_up = true;
     set_notice_listener(sdl_backend::show_note);
+    set_notice_wording(
+        [](const char* english_form) -> const char* { return gettext(english_form); });
     return true;
 }
 

@@ -76,12 +76,12 @@ std::string take_screenshot() {
     if (!name.empty()) {
         post_notice_words(
             fill_words(words_table::screenshot, {{"file", shown_folder(folder) + "/" + name}}));
-        return "screenshot " + name + " in " + shown_folder(folder);
+        return worded(gettext_noop("screenshot %s in %s"), {name, shown_folder(folder)});
     }
-    std::fprintf(stderr, "qrx09: the screenshot was not saved in %s: %s\n", folder.c_str(),
-                 std::strerror(error));
+    report_on_stderr(gettext_noop("the screenshot was not saved in %s: %s"),
+                     {folder, std::strerror(error)});
     post_notice_words(fill_words(words_table::not_saved, {{"reason", std::strerror(error)}}));
-    return "screenshot not saved: " + std::string(std::strerror(error));
+    return worded(gettext_noop("screenshot not saved: %s"), {std::strerror(error)});
 }
 
 } // namespace sdl_backend

@@ -3,6 +3,7 @@
 // is given. One connection; a send that fails is tried once more on a new one.
 #include "platform/sdl/speech.h"
 
+#include "platform/notices.h"
 #include "platform/sdl/window.h"
 #include "platform/words.h"
 #include "platform/words_table.h"
@@ -51,7 +52,7 @@ bool connect(std::string* why) {
     reading.connection =
         spd_open2("qrx09", "reader", nullptr, SPD_MODE_SINGLE, nullptr, autospawn, &error);
     if (!reading.connection) {
-        *why = error ? error : "no connection";
+        *why = error ? error : gettext("no connection");
         std::free(error);
         return false;
     }
@@ -76,12 +77,13 @@ void fail(const std::string& why) {
     reading.on = false;
     set_words_sink(nullptr);
     if (!reading.failure_said) {
-        std::fputs("qrx09: ", stderr);
         std::fprintf(
-            stderr,
-            gettext("cannot read aloud: speech-dispatcher is not installed or not running (%s)"),
-            why.c_str());
-        std::fputc('\n', stderr);
+            stderr, "qrx09: %s\n",
+            fill_in(
+                gettext(
+                    "cannot read aloud: speech-dispatcher is not installed or not running (%s)"),
+                {why})
+                .c_str());
     }
     reading.failure_said = true;
     note(gettext("reading aloud off: speech-dispatcher is not installed or not running"));
@@ -92,7 +94,8 @@ void hear(const utterance& said) {
     // The service went away: once more on a new connection, then no more.
     std::string why;
     disconnect();
-    if (!connect(&why) || !speak(said.text.c_str())) fail(why.empty() ? "it stopped" : why);
+    if (!connect(&why) || !speak(said.text.c_str()))
+        fail(why.empty() ? gettext("it stopped") : why);
 }
 
 } // namespace

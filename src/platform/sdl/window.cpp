@@ -3,6 +3,7 @@
 #include "platform/sdl/window.h"
 
 #include "platform/machine.h"
+#include "platform/notices.h"
 #include "platform/pc_keys.h"
 #include "platform/process.h"
 #include "platform/sdl/desktop.h"
@@ -240,7 +241,8 @@ bool open_window() {
         s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888,
                                       SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
     if (!s.texture) {
-        std::fprintf(stderr, "qrx09: cannot open the window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "qrx09: %s\n",
+                     fill_in(gettext("cannot open the window: %s"), {SDL_GetError()}).c_str());
         close_window();
         return false;
     }
