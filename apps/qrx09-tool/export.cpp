@@ -66,7 +66,7 @@ int tool_export(int argc, char** argv) {
         std::fprintf(stderr,
                      "qrx09-tool export: stopped by a signal; what %s holds of the export is "
                      "replaced by the next export into it\n",
-                     folder.c_str());
+                     folder.string().c_str());
         end_by_signal(r.signal);
     }
     if (!r.failure.empty()) {
@@ -74,10 +74,10 @@ int tool_export(int argc, char** argv) {
         return r.status;
     }
     for (const std::string& p : r.problems)
-        std::fprintf(stderr, "qrx09-tool export: %s: %s\n", content.c_str(), p.c_str());
+        std::fprintf(stderr, "qrx09-tool export: %s: %s\n", content.string().c_str(), p.c_str());
     for (const std::string& k : r.kept) std::fprintf(stderr, "qrx09-tool export: %s\n", k.c_str());
-    std::printf("%s: %zu files written from %s%s%s\n", folder.c_str(), r.files.size(),
-                content.c_str(),
+    std::printf("%s: %zu files written from %s%s%s\n", folder.string().c_str(), r.files.size(),
+                content.string().c_str(),
                 r.problems.empty() ? ""
                                    : "; the content file is damaged: what could be read of it "
                                      "was exported (see above)",

@@ -1,6 +1,7 @@
 #include "export/archive_files.h"
 
 #include "content/text_utf8.h"
+#include "platform/calendar.h"
 
 namespace {
 
@@ -36,8 +37,7 @@ std::string bag_path(const std::string& path) {
 
 std::string utc_timestamp(std::time_t t) {
     char buffer[32];
-    std::tm tm{};
-    gmtime_r(&t, &tm);
+    std::tm tm = utc_calendar_time(t);
     std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &tm);
     return buffer;
 }
