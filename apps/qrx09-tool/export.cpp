@@ -5,6 +5,7 @@
 #include "export/issue_export.h"
 #include "platform/file_lookup.h"
 #include "platform/interruption.h"
+#include "platform/utf8_path.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -20,7 +21,7 @@ namespace {
 // The content file of the current folder, found as the reader finds it.
 fs::path content_in_current_folder() {
     std::string found = find_any_case(content_file_name);
-    return found.empty() ? fs::path(content_file_name) : fs::path(found);
+    return found.empty() ? fs::path(content_file_name) : utf8_path(found);
 }
 
 } // namespace
@@ -59,8 +60,8 @@ int tool_export(int argc, char** argv) {
         }
         options.date = static_cast<std::time_t>(seconds);
     }
-    fs::path content = names.size() == 2 ? fs::path(names[0]) : content_in_current_folder();
-    fs::path folder = names.back();
+    fs::path content = names.size() == 2 ? utf8_path(names[0]) : content_in_current_folder();
+    fs::path folder = utf8_path(names.back());
     export_result r = export_issue(content, folder, options);
     if (r.signal) {
         std::fprintf(stderr,

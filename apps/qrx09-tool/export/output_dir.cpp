@@ -2,6 +2,7 @@
 
 #include "platform/descriptors.h"
 #include "platform/files.h"
+#include "platform/utf8_path.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -110,7 +111,7 @@ output_dir::~output_dir() {
 
 std::string output_dir::shown(std::string_view relative) const {
     if (relative.empty()) return root_shown_;
-    return (fs::path(root_shown_) / relative).string();
+    return (utf8_path(root_shown_) / relative).string();
 }
 
 void output_dir::fail(std::string words) {
