@@ -4,7 +4,7 @@
 # among them) are the same bytes, also in a folder named outside the ANSI code page; a second
 # export into a folder that one holds is refused as busy.
 #
-#   tests/windows/wine_tool_test.sh LINUX_QRX09_TOOL WINDOWS_BUILD_DIR
+#   tests/windows/tool_under_wine.sh LINUX_QRX09_TOOL WINDOWS_BUILD_DIR
 #
 # The wine prefix is the build tree's own (build/windows/wine); ~/.wine is never touched.
 set -euo pipefail

@@ -3,7 +3,7 @@
 # the Linux qrx09-tool's headless shot does, pixel for pixel; its own screenshot (Ctrl+F5) is
 # the same picture; a close request from the window manager ends it with status 0.
 #
-#   tests/windows/wine_window_test.sh LINUX_QRX09_TOOL WINDOWS_BUILD_DIR
+#   tests/windows/window_under_wine.sh LINUX_QRX09_TOOL WINDOWS_BUILD_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 linux_tool=$(realpath "${1:?the Linux qrx09-tool}")
