@@ -74,28 +74,7 @@ rm -f "$shot"
 cmp -s "$work/expected.rgb" "$work/shot.rgb" || fail "the screenshot differs from the headless shot"
 
 # Closing the window as a window manager does: WM_DELETE_WINDOW.
-/usr/bin/python3 - "$window" <<'PY' || fail "could not ask the window to close"
-import ctypes, sys
-x = ctypes.cdll.LoadLibrary("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                         ctypes.c_void_p]
-x.XFlush.argtypes = [ctypes.c_void_p]
-class Message(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 24)]
-d = x.XOpenDisplay(None)
-w = int(sys.argv[1], 16)
-m = Message(type=33, window=w, message_type=x.XInternAtom(d, b"WM_PROTOCOLS", 0), format=32)
-m.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
-x.XSendEvent(d, w, 0, 0, ctypes.byref(m))
-x.XFlush(d)
-PY
+ask_to_close "$window" || fail "could not ask the window to close"
 status=0
 for _ in $(seq 100); do kill -0 "$reader_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$reader_pid" 2>/dev/null && fail "qrx09.exe did not end on the close request"
