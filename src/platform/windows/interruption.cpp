@@ -11,6 +11,8 @@
 namespace {
 
 std::atomic<int> arrived{0};
+// How many interruption_watch are on: while one is, a held request is only noted.
+std::atomic<int> watches{0};
 // How many end_requests_held are alive; while any is, an event's thread waits.
 std::atomic<int> holds{0};
 HANDLE released = nullptr;
@@ -27,7 +29,8 @@ BOOL WINAPI note(DWORD event) {
 
 // The default ending waits until the file being written is whole; the system's own handler
 // then ends the process.
-BOOL WINAPI hold(DWORD) {
+BOOL WINAPI hold(DWORD event) {
+    if (watches.load() > 0) return note(event);
     while (holds.load() > 0) WaitForSingleObject(released, 50);
     return FALSE;
 }
@@ -36,11 +39,13 @@ BOOL WINAPI hold(DWORD) {
 
 interruption_watch::interruption_watch() {
     arrived = 0;
+    ++watches;
     SetConsoleCtrlHandler(note, TRUE);
 }
 
 interruption_watch::~interruption_watch() {
     SetConsoleCtrlHandler(note, FALSE);
+    --watches;
 }
 
 int interruption_signal() {

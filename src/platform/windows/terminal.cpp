@@ -1,6 +1,9 @@
 // The standard streams and the Windows console.
 #include "platform/terminal.h"
 
+#include "platform/interruption.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
@@ -56,10 +59,13 @@ bool is_terminal(standard_stream stream) {
     return is_console(GetStdHandle(handle_id(stream)));
 }
 
-bool begin_keys_one_by_one() {
+bool begin_keys_one_by_one(control_keys control) {
     HANDLE in = input();
     if (!is_console(in) || !GetConsoleMode(in, &mode_before_keys)) return false;
-    SetConsoleMode(in, mode_before_keys & ~(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT));
+    DWORD mode = mode_before_keys & ~(ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT);
+    // Without processed input Ctrl+C is a key like any other, not a control event.
+    if (control == control_keys::as_bytes) mode &= ~ENABLE_PROCESSED_INPUT;
+    SetConsoleMode(in, mode);
     return true;
 }
 
@@ -95,9 +101,26 @@ bool standard_input_ready(int wait_ms) {
     return true; // a file or the null device: a read never waits
 }
 
+bool standard_input_ready_unless_interrupted(int wait_ms) {
+    // A request to end is noted by its control event's thread (platform/windows/interruption.cpp
+    // notes it even while requests are held, when a watch is on): looked at between short waits.
+    constexpr int slice_ms = 10;
+    for (int waited = 0;;) {
+        if (interruption_signal() != 0) return false;
+        int now = wait_ms < 0 ? slice_ms : std::min(slice_ms, wait_ms - waited);
+        if (standard_input_ready(now)) return interruption_signal() == 0;
+        waited += now;
+        if (wait_ms >= 0 && waited >= wait_ms) return false;
+    }
+}
+
 bool read_standard_input(unsigned char* byte) {
     return _read(0, byte, 1) == 1;
 }
+
+// Windows has no signal for a broken pipe: the write fails by itself.
+broken_pipes_fail::broken_pipes_fail() = default;
+broken_pipes_fail::~broken_pipes_fail() = default;
 
 int send_stream_nowhere(standard_stream stream) {
     std::fflush(stream == standard_stream::error ? stderr : stdout);
