@@ -17,6 +17,15 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Arguments reach the Windows program as UTF-16 from the locale's UTF-8.
 export LC_ALL=C.UTF-8 SOURCE_DATE_EPOCH=846806400
 unset DISPLAY WAYLAND_DISPLAY
+# Both tools put the same search box into the exported site: the web build's (./setup test makes
+# it first). Without one, each says where it looked, in its own system's words.
+search=${QRX09_SEARCH_SCRIPT:-$here/build/web/site/qrx09-search.js}
+if [ -f "$search" ]; then
+    export QRX09_SEARCH_SCRIPT=$search
+else
+    unset QRX09_SEARCH_SCRIPT
+    search=
+fi
 work=$(mktemp -d)
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -40,6 +49,12 @@ for folder in plain "Régi újságok ősi"; do
     (cd "$w" && win export out >/dev/null) || fail "export in '$folder' ended with $?"
     # Every dump, the console's bytes (line feeds, no CR added), the saved text, every exported
     # file and the manifest with its checksums.
+    if [ -z "$search" ]; then
+        for side in "$lin" "$w"; do
+            grep -v '"the site has no search: ' "$side/out/manifest.json" >"$work/manifest.json"
+            mv "$work/manifest.json" "$side/out/manifest.json"
+        done
+    fi
     diff -r "$lin" "$w" >"$work/diff.txt" || fail "'$folder' differs: $(head -n 5 "$work/diff.txt")"
     [ -s "$w/out/manifest.json" ] || fail "no manifest in '$folder'"
 done
