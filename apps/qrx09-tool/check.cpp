@@ -2,6 +2,7 @@
 #include "check/content_check.h"
 #include "commands.h"
 #include "content/content_file.h"
+#include "platform/utf8_path.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -15,12 +16,12 @@ int tool_check(int argc, char** argv) {
     }
     const char* path = argv[0];
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    if (!std::filesystem::is_regular_file(utf8_path(path), ec)) {
         std::fprintf(stderr, "qrx09-tool check: %s is not a file that can be read\n", path);
         return 1;
     }
-    uint64_t file_size = std::filesystem::file_size(path, ec);
-    std::ifstream in(path, std::ios::binary);
+    uint64_t file_size = std::filesystem::file_size(utf8_path(path), ec);
+    std::ifstream in(utf8_path(path), std::ios::binary);
     if (ec || !in) {
         std::fprintf(stderr, "qrx09-tool check: cannot read %s\n", path);
         return 1;

@@ -7,6 +7,7 @@
 #include "platform/file_lookup.h"
 #include "platform/files.h"
 #include "platform/interruption.h"
+#include "platform/utf8_path.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,14 +23,14 @@ namespace {
 // The content file of the current folder, found as the reader finds it.
 fs::path content_in_current_folder() {
     std::string found = find_any_case(content_file_name);
-    return found.empty() ? fs::path(content_file_name) : fs::path(found);
+    return found.empty() ? fs::path(content_file_name) : utf8_path(found);
 }
 
 // The site's search box: the one QRX09_SEARCH_SCRIPT names, else the installed one, else one
 // beside the program.
 search_script search_in_reach() {
     const std::string program = own_program_file();
-    fs::path folder = program.empty() ? fs::path() : fs::path(program).parent_path();
+    fs::path folder = program.empty() ? fs::path() : utf8_path(program).parent_path();
     fs::path installed = folder.empty() ? fs::path(QRX09_DATA_FROM_BIN)
                                         : (folder / QRX09_DATA_FROM_BIN).lexically_normal();
     return find_search_script(std::getenv("QRX09_SEARCH_SCRIPT"), installed, folder);
@@ -72,14 +73,14 @@ int tool_export(int argc, char** argv) {
         options.date = static_cast<std::time_t>(seconds);
     }
     options.search = search_in_reach();
-    fs::path content = names.size() == 2 ? fs::path(names[0]) : content_in_current_folder();
-    fs::path folder = names.back();
+    fs::path content = names.size() == 2 ? utf8_path(names[0]) : content_in_current_folder();
+    fs::path folder = utf8_path(names.back());
     export_result r = export_issue(content, folder, options);
     if (r.signal) {
         std::fprintf(stderr,
                      "qrx09-tool export: stopped by a signal; what %s holds of the export is "
                      "replaced by the next export into it\n",
-                     folder.c_str());
+                     folder.string().c_str());
         end_by_signal(r.signal);
     }
     if (!r.failure.empty()) {
@@ -87,12 +88,12 @@ int tool_export(int argc, char** argv) {
         return r.status;
     }
     for (const std::string& p : r.problems)
-        std::fprintf(stderr, "qrx09-tool export: %s: %s\n", content.c_str(), p.c_str());
+        std::fprintf(stderr, "qrx09-tool export: %s: %s\n", content.string().c_str(), p.c_str());
     for (const std::string& a : r.absent)
         std::fprintf(stderr, "qrx09-tool export: %s\n", a.c_str());
     for (const std::string& k : r.kept) std::fprintf(stderr, "qrx09-tool export: %s\n", k.c_str());
-    std::printf("%s: %zu files written from %s%s%s\n", folder.c_str(), r.files.size(),
-                content.c_str(),
+    std::printf("%s: %zu files written from %s%s%s\n", folder.string().c_str(), r.files.size(),
+                content.string().c_str(),
                 r.problems.empty() ? ""
                                    : "; the content file is damaged: what could be read of it "
                                      "was exported (see above)",

@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/headless/headless.h"
 #include "platform/run_state.h"
+#include "platform/utf8_path.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +44,7 @@ int tool_play(int argc, char** argv) {
                              "[--adapter N] [--speech FILE]\n");
         return 2;
     }
-    std::ifstream in(script_path, std::ios::binary);
+    std::ifstream in(utf8_path(script_path), std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "qrx09-tool play: cannot read %s\n", script_path);
         return 2;

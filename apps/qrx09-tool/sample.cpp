@@ -1,6 +1,7 @@
 // qrx09-tool sample: writes the sample issue into a folder.
 #include "commands.h"
 #include "content/content_file.h"
+#include "platform/utf8_path.h"
 #include "sample/issue_builder.h"
 #include "sample/sample_texts.h"
 
@@ -30,7 +31,7 @@ int tool_sample(int argc, char** argv) {
     text_source_lookup sources = embedded_text_source;
     if (texts) {
         for (const sample_text& t : sample_texts) {
-            std::ifstream in(std::filesystem::path(texts) / t.file_name, std::ios::binary);
+            std::ifstream in(utf8_path(texts) / t.file_name, std::ios::binary);
             std::stringstream all;
             if (in) all << in.rdbuf();
             read_sources[t.file_name] = all.str();
@@ -50,8 +51,8 @@ int tool_sample(int argc, char** argv) {
         std::fprintf(stderr, "qrx09-tool sample: %s\n", note.c_str());
 
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    std::filesystem::path path = std::filesystem::path(folder) / content_file_name;
+    std::filesystem::create_directories(utf8_path(folder), ignored);
+    std::filesystem::path path = utf8_path(folder) / content_file_name;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(file.data()),
               static_cast<std::streamsize>(file.size()));

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "content/text_utf8.h"
 #include "driver/main_loop.h"
+#include "platform/utf8_path.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -35,12 +36,12 @@ int tool_text(int argc, char** argv) {
         return 2;
     }
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    if (!std::filesystem::is_regular_file(utf8_path(path), ec)) {
         std::fprintf(stderr, "qrx09-tool text: %s is not a file that can be read\n", path);
         return 1;
     }
-    const uint64_t size = std::filesystem::file_size(path, ec);
-    std::ifstream in(path, std::ios::binary);
+    const uint64_t size = std::filesystem::file_size(utf8_path(path), ec);
+    std::ifstream in(utf8_path(path), std::ios::binary);
     if (ec || !in) {
         std::fprintf(stderr, "qrx09-tool text: cannot read %s\n", path);
         return 1;

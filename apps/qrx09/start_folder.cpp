@@ -36,7 +36,7 @@ bool write_whole(const std::string& path, const std::string& bytes) {
     if (!f) return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fclose(f) == 0 && ok;
-    if (ok && std::rename(part.c_str(), path.c_str()) == 0) return true;
+    if (ok && rename_replacing(part, path)) return true;
     std::remove(part.c_str());
     return false;
 }

@@ -127,9 +127,10 @@ build_nettle() {
 }
 
 # libzip's checksums and encryption use Windows' own crypto library; no other compressor than
-# zlib's deflate is needed.
+# zlib's deflate is needed. It is a DLL (zlib inside it), which the export loads when it runs,
+# as it loads libzip.so on Linux.
 build_libzip() {
-    cmake_cross "$1" "$2/build" -DENABLE_WINDOWS_CRYPTO=ON -DENABLE_GNUTLS=OFF \
+    cmake_cross "$1" "$2/build" -DBUILD_SHARED_LIBS=ON -DENABLE_WINDOWS_CRYPTO=ON -DENABLE_GNUTLS=OFF \
         -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF -DENABLE_BZIP2=OFF \
         -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF \
         -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF

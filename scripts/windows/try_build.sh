@@ -41,6 +41,8 @@ done <"$build/CMakeFiles/TargetDirectories.txt"
 for t in "${targets[@]}"; do
     make -C "$build" -k -j "$jobs" "$t/fast" >"$logs/$t.log" 2>&1 || true
 done
+# Then the whole tree in its order, so that every program links that can.
+cmake --build "$build" -j "$jobs" >"$logs/all.log" 2>&1 || true
 
 # Each target's compile rules name an object and its source: "DIR/x.cpp.obj: /abs/x.cpp", DIR
 # from the top of the tree.

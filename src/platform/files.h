@@ -36,6 +36,12 @@ bool sync_to_disk(std::FILE* stream);
 // Gives the file `from` the name `to` only when no entry has that name: 0 when it has it (and
 // `from` is gone), EEXIST when the name is taken, another errno when it cannot be named.
 int name_if_free(const std::string& from, const std::string& to);
+// Gives the file `from` the name `to` in one step, replacing a file of that name: false (errno
+// set) when it cannot.
+bool rename_replacing(const std::string& from, const std::string& to);
+// Makes `at` name the file `target` (an absolute path) for reading: a symbolic link where any
+// user may make one, else a hard link or, on another disk, a copy. 0, or the errno.
+int name_for_file(const std::string& target, const std::string& at);
 // Makes a folder; one that is already there counts as made.
 bool make_folder(const std::string& path);
 

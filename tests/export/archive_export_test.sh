@@ -96,7 +96,8 @@ PY
 epubcheck out/valtorin-09.epub
 ace_check out/valtorin-09.epub
 
-# A copy that is not the issue says so in the book's description.
+# A copy that is not the issue says so in the book's description. (grep reads it all: -q would
+# end the pipe early, and python's write would then fail under pipefail.)
 head -c 450000 "$sample" > short.exe
 "$QRX09_TOOL" export short.exe short > /dev/null 2>&1 || true
 /usr/bin/python3 -c "import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read(\"EPUB/package.opf\").decode())" short/valtorin-09.epub | grep "450000 bytes long.*damaged" >/dev/null ||

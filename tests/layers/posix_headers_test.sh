@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Only platform/posix/ speaks POSIX: every other file of src/ and apps/ reaches the system
 # through the platform's own headers, so that another system's form can stand beside the POSIX
-# one. The web host is the one exception: only emscripten builds it.
+# one. The web host is the one exception: only emscripten builds it. platform/windows/ is the
+# Windows form, whose C runtime has a few of these headers (fcntl.h's _O_BINARY) too.
 set -euo pipefail
 : "${QRX09_SOURCE_DIR:?}"
 
@@ -13,7 +14,7 @@ pattern="^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]($headers)[>\"]"
 posix_includes() {
     (cd "$1" && grep -rnE "$pattern" src apps --include='*.cpp' --include='*.h' \
         --include='*.hpp' --include='*.cc' 2>/dev/null || true) |
-        grep -vE '^src/platform/(posix|web)/' || true
+        grep -vE '^src/platform/(posix|windows|web)/' || true
 }
 
 # The check itself: a small tree with one file of each kind.

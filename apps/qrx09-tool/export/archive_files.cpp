@@ -3,6 +3,7 @@
 #include "export/site_search.h"
 
 #include "content/text_utf8.h"
+#include "platform/calendar.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ std::string bag_path(const std::string& path) {
 
 std::string utc_timestamp(std::time_t t) {
     char buffer[32];
-    std::tm tm{};
-    gmtime_r(&t, &tm);
+    std::tm tm = utc_calendar_time(t);
     std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &tm);
     return buffer;
 }

@@ -3,6 +3,7 @@
 #include "content/menu_tables.h"
 #include "export/page_markup.h"
 #include "export/zip_library.h"
+#include "platform/calendar.h"
 
 #include <algorithm>
 #include <deque>
@@ -265,7 +266,7 @@ class zip_writer {
         z_ = load_zip_library(error);
         if (!z_) return false;
         int code = 0;
-        zip_ = z_->open(path.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
+        zip_ = z_->open(path.string().c_str(), ZIP_CREATE | ZIP_EXCL, &code);
         if (!zip_) {
             zip_error_t e;
             z_->error_init_with_code(&e, code);
@@ -284,7 +285,7 @@ class zip_writer {
         return add_source(name, source, store);
     }
     bool add_file(const std::string& name, const std::filesystem::path& file) {
-        return add_source(name, z_->source_file(zip_, file.c_str(), 0, -1), true);
+        return add_source(name, z_->source_file(zip_, file.string().c_str(), 0, -1), true);
     }
     bool close(std::string* error, int* error_number) {
         if (ok_ && z_->close(zip_) == 0) {
@@ -309,8 +310,7 @@ class zip_writer {
         z_->set_file_compression(zip_, static_cast<zip_uint64_t>(index),
                                  store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
         // In UTC, so that the book is the same bytes wherever it is made.
-        std::tm tm{};
-        gmtime_r(&mtime, &tm);
+        std::tm tm = utc_calendar_time(mtime);
         auto time = static_cast<zip_uint16_t>(tm.tm_hour << 11 | tm.tm_min << 5 | tm.tm_sec / 2);
         auto date = static_cast<zip_uint16_t>(std::max(tm.tm_year - 80, 0) << 9 |
                                               (tm.tm_mon + 1) << 5 | tm.tm_mday);

@@ -190,10 +190,9 @@ struct exporter {
 
         fs::path work = out.scratch();
         if (stopping()) return;
-        std::error_code ec;
-        fs::create_symlink(fs::absolute(content), work / content_file_name, ec);
-        if (ec) {
-            out.fail(ec.value(), work / content_file_name);
+        if (int error = name_for_file(fs::absolute(content).string(),
+                                      (work / content_file_name).string())) {
+            out.fail(error, work / content_file_name);
             return;
         }
         std::vector<bool> taken(shots.size());

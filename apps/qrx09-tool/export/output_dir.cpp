@@ -1,6 +1,8 @@
 #include "export/output_dir.h"
 
 #include "platform/descriptors.h"
+#include "platform/files.h"
+#include "platform/utf8_path.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -109,7 +111,7 @@ output_dir::~output_dir() {
 
 std::string output_dir::shown(std::string_view relative) const {
     if (relative.empty()) return root_shown_;
-    return (fs::path(root_shown_) / relative).string();
+    return (utf8_path(root_shown_) / relative).string();
 }
 
 void output_dir::fail(std::string words) {
@@ -310,7 +312,7 @@ bool output_dir::start_journal(const std::string& generator) {
         fs::remove(fresh, ec);
         return false;
     }
-    if (std::rename(fresh.c_str(), (root_ / journal_name).c_str()) != 0) {
+    if (!rename_replacing(fresh.string(), (root_ / journal_name).string())) {
         fail(errno, root_ / journal_name);
         close_descriptor(fd);
         fs::remove(fresh, ec);
@@ -412,7 +414,7 @@ bool output_dir::place(const fs::path& temporary, std::string_view relative,
     }
     // Entered before it is in place, so that a run cut short between the two still knows it.
     journal(journal_done + sum + " " + name);
-    if (failed() || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (failed() || !rename_replacing(temporary.string(), target.string())) {
         fail(errno, target);
         fs::remove(temporary, ec);
         return false;

@@ -19,8 +19,8 @@ bool decode_picture(const fs::path& content_file, uint32_t position, int16_t num
     constexpr int16_t protect_nothing = -1; // every pixel drawn as decoded
     constexpr int16_t left = 0, top = 0;
     try {
-        show_picture(content_file.c_str(), position, left, top, without_palette, protect_nothing,
-                     skip_protected, number, at_position);
+        show_picture(content_file.string().c_str(), position, left, top, without_palette,
+                     protect_nothing, skip_protected, number, at_position);
     } catch (const program_end&) {
         return false;
     }

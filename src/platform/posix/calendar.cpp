@@ -5,3 +5,9 @@ std::tm local_calendar_time(std::time_t moment) {
     localtime_r(&moment, &local);
     return local;
 }
+
+std::tm utc_calendar_time(std::time_t moment) {
+    std::tm utc{};
+    gmtime_r(&moment, &utc);
+    return utc;
+}

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -116,6 +117,14 @@ int name_if_free(const std::string& from, const std::string& to) {
     if (errno != ENOENT) return errno;
     if (rename(from.c_str(), to.c_str()) != 0) return errno;
     return 0;
+}
+
+bool rename_replacing(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+int name_for_file(const std::string& target, const std::string& at) {
+    return symlink(target.c_str(), at.c_str()) == 0 ? 0 : errno;
 }
 
 bool make_folder(const std::string& path) {
