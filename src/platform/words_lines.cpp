@@ -19,6 +19,36 @@ void words_lines::glyph(uint8_t byte) {
     encoded_character(code_page[byte]);
 }
 
+void words_lines::encoded_run(const byte_encoding& table, const uint8_t* bytes, size_t count) {
+    // Room for every byte at its longest, with the line feed or blanks before the first and the
+    // 8 bytes a copy may write; the state stays in locals, which the copies cannot touch.
+    size_t needed = used_ + static_cast<size_t>(blanks_) + 1 + 4 * count + 8;
+    if (needed > text_.size()) grow(needed);
+    char* const begin = text_.data();
+    char* out = begin + used_;
+    int blanks = blanks_;
+    bool started = line_started_, drawing = drawing_;
+    for (const uint8_t* end = bytes + count; bytes != end; ++bytes) {
+        const encoded_byte& e = table[*bytes];
+        if (e.drawing) {
+            drawing = true;
+            ++blanks;
+            continue;
+        }
+        if (e.size == 1 && e.utf8[0] == ' ') {
+            ++blanks;
+            continue;
+        }
+        if (blanks != 0 || !started) out = put_gap(begin, out, &blanks, &started);
+        std::memcpy(out, e.utf8, 4);
+        out += e.size;
+    }
+    used_ = static_cast<size_t>(out - begin);
+    blanks_ = blanks;
+    line_started_ = started;
+    drawing_ = drawing;
+}
+
 void words_lines::grow(size_t needed) {
     text_.resize(needed > 2 * text_.size() ? needed : 2 * text_.size());
 }
