@@ -10,6 +10,7 @@ byte_encoding encode_bytes(char32_t (*character)(uint8_t byte)) {
         utf8.copy(table[b].utf8, sizeof table[b].utf8);
         table[b].size = static_cast<uint8_t>(utf8.size());
         table[b].drawing = is_drawing_byte(static_cast<uint8_t>(b));
+        table[b].gap = table[b].drawing || utf8 == " ";
     }
     return table;
 }
@@ -28,18 +29,19 @@ void words_lines::encoded_run(const byte_encoding& table, const uint8_t* bytes, 
     char* out = begin + used_;
     int blanks = blanks_;
     bool started = line_started_, drawing = drawing_;
+    bool gap_due = blanks != 0 || !started; // what a word needs before it
     for (const uint8_t* end = bytes + count; bytes != end; ++bytes) {
         const encoded_byte& e = table[*bytes];
-        if (e.drawing) {
-            drawing = true;
+        if (e.gap) {
+            drawing |= e.drawing;
             ++blanks;
+            gap_due = true;
             continue;
         }
-        if (e.size == 1 && e.utf8[0] == ' ') {
-            ++blanks;
-            continue;
+        if (gap_due) {
+            out = put_gap(begin, out, &blanks, &started);
+            gap_due = false;
         }
-        if (blanks != 0 || !started) out = put_gap(begin, out, &blanks, &started);
         std::memcpy(out, e.utf8, 4);
         out += e.size;
     }

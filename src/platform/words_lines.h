@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
-// A byte's character in UTF-8 (size bytes of utf8), and whether it is drawing.
-struct encoded_byte {
+// A byte's character in UTF-8 (size bytes of utf8), whether it is drawing, and whether it
+// is no more than a gap in the words (drawing or a blank).
+struct alignas(8) encoded_byte {
     char utf8[4];
     uint8_t size;
     bool drawing;
+    bool gap;
 };
 using byte_encoding = std::array<encoded_byte, 256>;
 // Every byte as `character` shows it, made once by whoever keeps the table.

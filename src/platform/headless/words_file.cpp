@@ -5,6 +5,7 @@
 #include "platform/words.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -62,12 +63,13 @@ void write_pending() {
     out.pending.clear();
 }
 
-// Whether any of eight bytes is a control byte, a quote or a backslash.
-bool any_to_escape(uint64_t eight) {
+// The eight bytes that are a control byte, a quote or a backslash, each as its high bit; the
+// lowest of them is exact (a borrow may mark a byte above it that needs no escape).
+uint64_t to_escape(uint64_t eight) {
     constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    auto has_zero = [](uint64_t v) { return (v - ones) & ~v & highs; };
-    return ((eight - 0x20 * ones) & ~eight & highs) || has_zero(eight ^ ('"' * ones)) ||
-           has_zero(eight ^ ('\\' * ones));
+    auto zeros = [](uint64_t v) { return (v - ones) & ~v & highs; };
+    return ((eight - 0x20 * ones) & ~eight & highs) | zeros(eight ^ ('"' * ones)) |
+           zeros(eight ^ ('\\' * ones));
 }
 
 void append_string(byte_buffer& to, std::string_view text) {
@@ -77,14 +79,22 @@ void append_string(byte_buffer& to, std::string_view text) {
     const char* in = text.data();
     const char* const end = in + text.size();
     while (in != end) {
-        // Long stretches need no escapes: eight bytes at a time past them.
-        uint64_t eight;
-        while (end - in >= 8 && (std::memcpy(&eight, in, 8), !any_to_escape(eight))) {
+        // Eight bytes at a time up to the next that needs an escape (in the byte order where
+        // the first byte in memory is the lowest, to it at once).
+        if (end - in >= 8) {
+            uint64_t eight;
+            std::memcpy(&eight, in, 8);
             std::memcpy(out, in, 8);
-            in += 8;
-            out += 8;
+            const uint64_t marks = to_escape(eight);
+            size_t plain = 8;
+            if (marks != 0)
+                plain = std::endian::native == std::endian::little
+                            ? static_cast<size_t>(std::countr_zero(marks)) / 8
+                            : 0;
+            in += plain;
+            out += plain;
+            if (plain == 8) continue;
         }
-        if (in == end) break;
         auto c = static_cast<unsigned char>(*in++);
         if (c >= 0x20 && c != '"' && c != '\\') {
             *out++ = static_cast<char>(c);
