@@ -22,22 +22,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$sample" "$work/"
 
-# Turns past a text's last page are refused and draw nothing.
-there_and_back() {
-    for _ in $(seq "$1"); do echo "key Right"; done
-    for _ in $(seq "$1"); do echo "key Left"; done
-}
-tour() {
-    # Main menu: the chapters on rows 2..11.
-    for _ in $(seq 10); do echo "key Down"; echo "key Enter"; there_and_back "$1"; echo "key Esc"; done
-    # Back to row 0 and into the information submenu: its texts on rows 2..8.
-    for _ in $(seq 10); do echo "key Up"; done
-    echo "key Enter"
-    echo "key Enter"; there_and_back "$1"; echo "key Esc"
-    for _ in $(seq 6); do echo "key Down"; echo "key Enter"; there_and_back "$1"; echo "key Esc"; done
-    echo "key Esc"
-    echo "key Esc"
-}
+source "$here/bench/tour_scripts.sh"
 sizes=(5 12 25 49)
 for turns in "${sizes[@]}"; do tour "$turns" >"$work/tour_$turns.script"; done
 

@@ -54,7 +54,8 @@ struct words_file {
     byte_buffer pending;
 };
 words_file out;
-constexpr size_t piece = size_t{1} << 16;
+// Written once this much waits; the room made for it stays below what malloc maps on its own.
+constexpr size_t piece = size_t{1} << 15;
 
 void write_pending() {
     if (out.pending.size() == 0) return;
