@@ -8,21 +8,10 @@
 #   bench/tour.sh [BUILD_DIR] [RUNS]   (default: build-bench, then build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-}
 runs=${2:-11}
-if [[ -z $build ]]; then
-    for b in "$here/build-bench" "$here/build"; do [[ -x $b/qrx09-tool ]] && build=$b && break; done
-fi
-build=$(cd "$build" && pwd)
-tool=$build/qrx09-tool
-sample=$build/sample-issue/qrx#09.exe
-[[ -x $tool && -f $sample ]] || { echo "tour.sh: build the tool and the sample first" >&2; exit 2; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$sample" "$work/"
-
 source "$here/bench/tour_scripts.sh"
+tour_setup "${1:-}"
+
 sizes=(5 12 25 49)
 for turns in "${sizes[@]}"; do tour "$turns" >"$work/tour_$turns.script"; done
 

@@ -4,20 +4,9 @@
 #   bench/tour_instructions.sh [BUILD_DIR]   (default: build-bench, then build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-}
-if [[ -z $build ]]; then
-    for b in "$here/build-bench" "$here/build"; do [[ -x $b/qrx09-tool ]] && build=$b && break; done
-fi
-build=$(cd "$build" && pwd)
-tool=$build/qrx09-tool
-sample=$build/sample-issue/qrx#09.exe
-[[ -x $tool && -f $sample ]] || { echo "tour_instructions.sh: build the tool and the sample first" >&2; exit 2; }
-command -v valgrind >/dev/null || { echo "tour_instructions.sh: needs valgrind" >&2; exit 2; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$sample" "$work/"
 source "$here/bench/tour_scripts.sh"
+command -v valgrind >/dev/null || { echo "tour_instructions.sh: needs valgrind" >&2; exit 2; }
+tour_setup "${1:-}"
 cd "$work"
 # The instructions of one tour, from callgrind's summary.
 instructions() {
