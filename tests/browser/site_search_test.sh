@@ -39,7 +39,7 @@ PY
 ! grep -l 'search' "$work/bare/"*.html || fail "pages of the site without search name it"
 
 # What the search needs, where the user looks for it.
-"$QRX09_TOOL" --help | grep -q QRX09_SEARCH_SCRIPT || fail "--help does not say what the search needs"
+"$QRX09_TOOL" --help | grep QRX09_SEARCH_SCRIPT >/dev/null || fail "--help does not say what the search needs"
 for doc in "$QRX09_SOURCE_DIR/README.md" "$QRX09_BUILD_DIR/generated/man/qrx09-tool.1"; do
     grep -q QRX09_SEARCH_SCRIPT "$doc" || fail "$doc does not say what the search needs"
 done

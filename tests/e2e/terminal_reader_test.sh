@@ -63,7 +63,7 @@ status=0
 # is only there so that a broken run fails instead of hanging).
 shown() {
     for _ in $(seq 600); do
-        tmux_ capture-pane -p -J -S - -t "$1" | grep -qF -- "$2" && return 0
+        tmux_ capture-pane -p -J -S - -t "$1" | grep -F -- "$2" >/dev/null && return 0
         sleep 0.1
     done
     tmux_ capture-pane -p -J -S - -t "$1" | tail -20 >&2

@@ -63,11 +63,11 @@ for page in qrx09 qrx09-tool; do
 done
 
 # Each page names the installed sample where its own install put it.
-zcat "$usr/share/man/man1/qrx09.1.gz" | grep -qF "/usr/share/qrx09/sample/qrx#09.exe" ||
+zcat "$usr/share/man/man1/qrx09.1.gz" | grep -F "/usr/share/qrx09/sample/qrx#09.exe" >/dev/null ||
     fail "the package's qrx09(1) does not name /usr/share/qrx09/sample"
-zcat "$work/prefix/share/man/man1/qrx09.1.gz" | grep -qF "$work/prefix/share/qrx09/sample/qrx#09.exe" ||
+zcat "$work/prefix/share/man/man1/qrx09.1.gz" | grep -F "$work/prefix/share/qrx09/sample/qrx#09.exe" >/dev/null ||
     fail "qrx09(1) installed into $work/prefix does not name its sample there"
-zcat "$usr/share/man/man1/qrx09.1.gz" "$usr/share/man/man1/qrx09-tool.1.gz" | grep -q '@[A-Z_]*@' &&
+zcat "$usr/share/man/man1/qrx09.1.gz" "$usr/share/man/man1/qrx09-tool.1.gz" | grep '@[A-Z_]*@' >/dev/null &&
     fail "a packaged page keeps a placeholder"
 
 # The installed tool reads the installed sample: a walk into a text and out by the Quit button.
@@ -93,7 +93,7 @@ mkdir "$work/empty"
     "$usr/bin/qrx09" >/dev/null 2>"$work/v.txt" </dev/null)
 grep -qF "\`qrx09 $(realpath "$usr/share/qrx09/sample")\`" "$work/v.txt" ||
     fail "the installed reader does not offer the installed sample: $(cat "$work/v.txt")"
-"$usr/bin/qrx09" --version | grep -qx "qrx09 [0-9.]*" || fail "installed qrx09 --version"
+"$usr/bin/qrx09" --version | grep -x "qrx09 [0-9.]*" >/dev/null || fail "installed qrx09 --version"
 # The installed reader finds its installed messages.
 mkdir "$work/locales"
 if localedef -i hu_HU -f UTF-8 "$work/locales/hu_HU.UTF-8" >/dev/null 2>&1 || [ -d "$work/locales/hu_HU.UTF-8" ]; then

@@ -114,7 +114,7 @@ wait_end() {
 # Waits for the window's title to hold a piece of text.
 title_says() {
     for _ in $(seq 50); do
-        xwininfo -id "$window" 2>/dev/null | grep -qF "$1" && return 0
+        xwininfo -id "$window" 2>/dev/null | grep -F "$1" >/dev/null && return 0
         sleep 0.1
     done
     return 1

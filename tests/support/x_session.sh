@@ -29,7 +29,7 @@ reader_window() {
     for _ in $(seq 200); do
         # By xwininfo: in a UTF-8 locale the title is stored as UTF-8, which xdotool cannot match.
         id=$(xwininfo -root -tree 2>/dev/null | grep -F '"Valtorin #09' | awk '{print $1}' | head -n1)
-        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
+        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep IsViewable >/dev/null; then
             echo $((id))
             return 0
         fi
