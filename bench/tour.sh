@@ -8,36 +8,10 @@
 #   bench/tour.sh [BUILD_DIR] [RUNS]   (default: build-bench, then build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-}
 runs=${2:-11}
-if [[ -z $build ]]; then
-    for b in "$here/build-bench" "$here/build"; do [[ -x $b/qrx09-tool ]] && build=$b && break; done
-fi
-build=$(cd "$build" && pwd)
-tool=$build/qrx09-tool
-sample=$build/sample-issue/qrx#09.exe
-[[ -x $tool && -f $sample ]] || { echo "tour.sh: build the tool and the sample first" >&2; exit 2; }
+source "$here/bench/tour_scripts.sh"
+tour_setup "${1:-}"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$sample" "$work/"
-
-# Turns past a text's last page are refused and draw nothing.
-there_and_back() {
-    for _ in $(seq "$1"); do echo "key Right"; done
-    for _ in $(seq "$1"); do echo "key Left"; done
-}
-tour() {
-    # Main menu: the chapters on rows 2..11.
-    for _ in $(seq 10); do echo "key Down"; echo "key Enter"; there_and_back "$1"; echo "key Esc"; done
-    # Back to row 0 and into the information submenu: its texts on rows 2..8.
-    for _ in $(seq 10); do echo "key Up"; done
-    echo "key Enter"
-    echo "key Enter"; there_and_back "$1"; echo "key Esc"
-    for _ in $(seq 6); do echo "key Down"; echo "key Enter"; there_and_back "$1"; echo "key Esc"; done
-    echo "key Esc"
-    echo "key Esc"
-}
 sizes=(5 12 25 49)
 for turns in "${sizes[@]}"; do tour "$turns" >"$work/tour_$turns.script"; done
 

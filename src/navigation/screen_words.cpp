@@ -122,11 +122,23 @@ std::string page_lines(const uint8_t* text, uint16_t length, uint32_t start, uin
     const byte_encoding& glyphs = page_glyphs();
     text_walk walk = text_walk::of_text(text, length, start);
     text_step step{};
+    // Glyphs one after another are handed over as one run, text[run .. run_end-1].
+    uint32_t run = 0, run_end = 0;
+    auto end_run = [&] {
+        if (run_end > run) lines.encoded_run(glyphs, text + run, run_end - run);
+        run = run_end;
+    };
     while (walk.next(&step) && step.kind != text_step_kind::page_end) {
+        if (step.kind == text_step_kind::glyph) {
+            if (step.at != run_end) {
+                end_run();
+                run = step.at;
+            }
+            run_end = step.at + 1;
+            continue;
+        }
+        end_run();
         switch (step.kind) {
-        case text_step_kind::glyph:
-            lines.encoded_character(glyphs[step.byte]);
-            break;
         case text_step_kind::tab:
             lines.blanks(3);
             break;
@@ -143,6 +155,7 @@ std::string page_lines(const uint8_t* text, uint16_t length, uint32_t start, uin
             break;
         }
     }
+    end_run();
     // A picture reference looks two bytes ahead.
     *used = std::min<uint32_t>(length, walk.position() + 2);
     bool drawing = lines.drawing_left_out();

@@ -10,6 +10,7 @@ byte_encoding encode_bytes(char32_t (*character)(uint8_t byte)) {
         utf8.copy(table[b].utf8, sizeof table[b].utf8);
         table[b].size = static_cast<uint8_t>(utf8.size());
         table[b].drawing = is_drawing_byte(static_cast<uint8_t>(b));
+        table[b].gap = table[b].drawing || utf8 == " ";
     }
     return table;
 }
@@ -17,6 +18,37 @@ byte_encoding encode_bytes(char32_t (*character)(uint8_t byte)) {
 void words_lines::glyph(uint8_t byte) {
     static const byte_encoding code_page = encode_bytes(code_page_to_unicode);
     encoded_character(code_page[byte]);
+}
+
+void words_lines::encoded_run(const byte_encoding& table, const uint8_t* bytes, size_t count) {
+    // Room for every byte at its longest, with the line feed or blanks before the first and the
+    // 8 bytes a copy may write; the state stays in locals, which the copies cannot touch.
+    size_t needed = used_ + static_cast<size_t>(blanks_) + 1 + 4 * count + 8;
+    if (needed > text_.size()) grow(needed);
+    char* const begin = text_.data();
+    char* out = begin + used_;
+    int blanks = blanks_;
+    bool started = line_started_, drawing = drawing_;
+    bool gap_due = blanks != 0 || !started; // what a word needs before it
+    for (const uint8_t* end = bytes + count; bytes != end; ++bytes) {
+        const encoded_byte& e = table[*bytes];
+        if (e.gap) {
+            drawing |= e.drawing;
+            ++blanks;
+            gap_due = true;
+            continue;
+        }
+        if (gap_due) {
+            out = put_gap(begin, out, &blanks, &started);
+            gap_due = false;
+        }
+        std::memcpy(out, e.utf8, 4);
+        out += e.size;
+    }
+    used_ = static_cast<size_t>(out - begin);
+    blanks_ = blanks;
+    line_started_ = started;
+    drawing_ = drawing;
 }
 
 void words_lines::grow(size_t needed) {

@@ -7,11 +7,13 @@
 #include <string>
 #include <string_view>
 
-// A byte's character in UTF-8 (size bytes of utf8), and whether it is drawing.
-struct encoded_byte {
+// A byte's character in UTF-8 (size bytes of utf8), whether it is drawing, and whether it
+// is no more than a gap in the words (drawing or a blank).
+struct alignas(8) encoded_byte {
     char utf8[4];
     uint8_t size;
     bool drawing;
+    bool gap;
 };
 using byte_encoding = std::array<encoded_byte, 256>;
 // Every byte as `character` shows it, made once by whoever keeps the table.
@@ -40,6 +42,9 @@ class words_lines {
         }
     }
     void encoded_character(const encoded_byte& e) { encoded_character(e.utf8, e.size, e.drawing); }
+    // Cells showing bytes[0 .. count-1] in a row, each as `table` encodes it: the same as one
+    // encoded_character each, at a fraction of the cost.
+    void encoded_run(const byte_encoding& table, const uint8_t* bytes, size_t count);
     void blanks(int cells) { blanks_ += cells; }
     // Words of the table in the line where they stand (a picture's name), blank-separated.
     void words(std::string_view utf8);
@@ -54,19 +59,30 @@ class words_lines {
 
   private:
     // Before `size` bytes that are not blank: the line feed of a new line, or the blanks before
-    // them within their line; and room for them all, and for 4 bytes more.
+    // them within their line; and room for them all, and for 8 bytes more.
     void start_word(size_t size) {
-        size_t needed = used_ + static_cast<size_t>(blanks_) + 1 + size + 4;
+        size_t needed = used_ + static_cast<size_t>(blanks_) + 1 + size + 8;
         if (needed > text_.size()) grow(needed);
         if (blanks_ == 0 && line_started_) return;
-        if (!line_started_) {
-            if (used_ > 0) text_[used_++] = '\n';
-            line_started_ = true;
+        char* begin = text_.data();
+        used_ =
+            static_cast<size_t>(put_gap(begin, begin + used_, &blanks_, &line_started_) - begin);
+    }
+    // What goes before a word at `out` in the text at `begin`: a line feed when it starts a line
+    // (after the first; its blanks before it are dropped), else its blanks. Past it, returned.
+    static char* put_gap(char* begin, char* out, int* blanks, bool* started) {
+        if (!*started) {
+            if (out != begin) *out++ = '\n';
+            *started = true;
+        } else if (*blanks <= 8) {
+            std::memcpy(out, "        ", 8); // within the room of 8 bytes made ahead
+            out += *blanks;
         } else {
-            std::memset(&text_[used_], ' ', static_cast<size_t>(blanks_));
-            used_ += static_cast<size_t>(blanks_);
+            std::memset(out, ' ', static_cast<size_t>(*blanks));
+            out += *blanks;
         }
-        blanks_ = 0;
+        *blanks = 0;
+        return out;
     }
     void grow(size_t needed);
 

@@ -62,6 +62,10 @@ TEST_F(ScreenWords, APageSaysItsLinesWithoutDrawingAndNamesItsPictures) {
          "99a\xF9x1\r\nx",
          "ax1"},
         {"a tab's cells and the empty cell of 0x00", std::string("a\tb\0c\r\nx", 8), "a   b c"},
+        {"blanks within a line, few and many, each kept",
+         "a        b            \xB3"
+         "c d\r\nx",
+         "a        b             c d"},
         {"empty lines are left out", "\r\n\r\nEgy\r\n\r\n\r\nKett\x93\r\nx", "Egy\nKettő"},
         {"a page with nothing on it says its header alone", "\r\n   \r\nx", ""},
         {"highlights are no words",

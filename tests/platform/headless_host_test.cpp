@@ -7,6 +7,7 @@
 #include "platform/process.h"
 #include "platform/run_state.h"
 #include "platform/wait.h"
+#include "platform/words.h"
 #include "screen/graphics_kit.h"
 #include "screen/input_poller.h"
 #include "support/files.h"
@@ -117,4 +118,30 @@ TEST(HeadlessHost, OneResetReturnsAllRunStateToItsStart) {
     EXPECT_EQ(host_identify_adapter(), 16);
     EXPECT_FALSE(key_waiting());
     EXPECT_TRUE(headless::script_used_up());
+}
+
+// The words file escapes what JSON asks for wherever it stands among the bytes that pass as
+// they are, and keeps every line whole and in order across the pieces it is written in.
+TEST(HeadlessHost, TheWordsFileEscapesEachByteWhereverItStands) {
+    scoped_directory dir;
+    ASSERT_TRUE(headless::open_words_file("words.jsonl", nullptr));
+    struct {
+        std::string byte, escaped;
+    } escapes[] = {{"\"", "\\\""},      {"\\", "\\\\"},      {"\n", "\\n"},
+                   {"\x01", "\\u0001"}, {"\x1f", "\\u001f"}, {"\x7f", "\x7f"}};
+    std::string expected;
+    for (const auto& e : escapes)
+        for (size_t at = 0; at < 18; ++at) {
+            const std::string before(at, 'a'), after = " ő, ű}" + std::string(at % 9, 'z');
+            say(utterance(utterance_kind::notice, before + e.byte + after + e.byte));
+            expected += "{\"kind\":\"notice\",\"text\":\"" + before + e.escaped + after +
+                        e.escaped + "\"}\n";
+        }
+    const std::string long_text(100000, 'x'); // longer than a piece of the file
+    say(utterance(utterance_kind::notice, long_text));
+    say(utterance(utterance_kind::notice, ""));
+    expected += "{\"kind\":\"notice\",\"text\":\"" + long_text + "\"}\n";
+    expected += "{\"kind\":\"notice\",\"text\":\"\"}\n";
+    ASSERT_TRUE(headless::close_words_file(nullptr));
+    EXPECT_EQ(read_file("words.jsonl"), expected);
 }
