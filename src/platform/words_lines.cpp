@@ -33,9 +33,18 @@ void words_lines::words(std::string_view utf8) {
 
 std::string words_lines::take() {
     line_end();
+    // A stretch still marked at the end ends there.
+    if (highlighted_ && !mark_due_) marks_.push_back(static_cast<uint32_t>(used_));
+    highlighted_ = mark_due_ = false;
     text_.resize(used_);
     used_ = 0;
     std::string out;
     out.swap(text_);
+    return out;
+}
+
+std::vector<uint32_t> words_lines::take_marks() {
+    std::vector<uint32_t> out;
+    out.swap(marks_);
     return out;
 }
