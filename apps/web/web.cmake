@@ -13,7 +13,7 @@ set_target_properties(qrx09_web PROPERTIES OUTPUT_NAME qrx09 SUFFIX .js
                                            RUNTIME_OUTPUT_DIRECTORY ${QRX09_SITE_DIR})
 target_link_options(
   qrx09_web PRIVATE -sASYNCIFY -sINVOKE_RUN=0 -sENVIRONMENT=web -sEXIT_RUNTIME=0
-  "-sEXPORTED_FUNCTIONS=_main,_web_run,_web_is_saved_text_name,_web_downs_to_text,_web_text_pages"
+  "-sEXPORTED_FUNCTIONS=_main,_web_run,_web_is_saved_text_name,_web_downs_to_text,_web_text_pages,_web_menu_rows,_web_reading_words"
   "-sEXPORTED_RUNTIME_METHODS=ccall,FS" -lidbfs.js)
 # ASYNCIFY need only instrument the functions on the way from web_run to a wait (dynCall_* for
 # the calls inside try blocks): the list names every one of them. That makes the .wasm a fifth
@@ -26,7 +26,7 @@ endif()
 set_property(TARGET qrx09_web APPEND PROPERTY LINK_DEPENDS
              ${CMAKE_SOURCE_DIR}/apps/web/asyncify_only.json)
 
-set(QRX_PAGE_FILES index.html page.js page.css words.js layout.js)
+set(QRX_PAGE_FILES index.html page.js page.css words.js layout.js said.js aloud.js address.js)
 set(QRX_PAGE_COPIES)
 foreach(f ${QRX_PAGE_FILES})
   add_custom_command(
