@@ -1,7 +1,8 @@
 // The page's own words in English and Hungarian. The language is `?lang=hu|en` when the
 // address gives one, else the first of the browser's preferred languages that the page has,
-// else English. Elements name their words by data-words (text), data-label (aria-label) and
-// data-title (title); the root element carries the language chosen.
+// else English. Elements name their words by data-words (text), data-label (aria-label),
+// data-roledescription (aria-roledescription) and data-title (title); the root element carries
+// the language chosen.
 'use strict';
 
 (function () {
@@ -17,6 +18,7 @@
       fullTip: 'Alt+Enter; Alt+F11 fills the screen at any size',
       readerLabel: 'The reader: arrows, Enter, Esc, F1, S and F10 work here, Tab leaves',
       screenLabel: 'The reader\'s screen',
+      screen: 'screen',
       textView: 'Text',
       textLabel: 'What the reader shows, as text',
       aloud: 'Read aloud',
@@ -60,6 +62,7 @@
       readerLabel: 'Az olvasó: a nyilak, az Enter, az Esc, az F1, az S és az F10 itt működik, ' +
         'a Tab kilép belőle',
       screenLabel: 'Az olvasó képernyője',
+      screen: 'képernyő',
       textView: 'Szöveg',
       textLabel: 'Amit az olvasó mutat, szövegként',
       aloud: 'Felolvasás',
@@ -112,6 +115,9 @@
     for (const el of root.querySelectorAll('[data-words]')) el.innerHTML = table[el.dataset.words];
     for (const el of root.querySelectorAll('[data-label]')) {
       el.setAttribute('aria-label', table[el.dataset.label]);
+    }
+    for (const el of root.querySelectorAll('[data-roledescription]')) {
+      el.setAttribute('aria-roledescription', table[el.dataset.roledescription]);
     }
     for (const el of root.querySelectorAll('[data-title]')) el.title = table[el.dataset.title];
   }
