@@ -118,7 +118,7 @@ void to_page(const utterance& said) {
 
 // The page hears every utterance from the start, the console's start-up report too (the
 // channel's sink is constant-initialized, so this may run among the static initializers).
-const bool page_hears = (set_words_sink(to_page), true);
+[[maybe_unused]] const bool page_hears = (set_words_sink(to_page), true);
 
 // Puts the frame on the canvas through the palette, at most once an animation frame.
 void present_if_due() {
