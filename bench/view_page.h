@@ -14,11 +14,10 @@
 #include <vector>
 
 inline void fresh_page_screen() {
-    headless::reset_machine();
+    reset_run_state();
     headless::set_mouse_installed(false);
     set_mode_640x480();
     set_ui_palette();
-    mouse_present = 0;
 }
 
 // Draws the page (one byte behind it, as every text has) once an iteration.

@@ -42,15 +42,23 @@ inline const std::string& sample_issue() {
     return bytes;
 }
 
-// A fresh folder of its own is the current directory for the whole fuzzing run; with_issue puts
-// a copy of the sample issue into it.
+// A fresh folder of its own is the current directory for the whole fuzzing run, in memory where
+// the system has a shared-memory file system (the files written for each input never reach a
+// disk), and removed at the end of the run; with_issue puts a copy of the sample issue into it.
 inline void enter_work_folder(bool with_issue) {
-    static bool entered = false;
-    if (entered) return;
-    entered = true;
-    std::string pattern = (std::filesystem::temp_directory_path() / "qrx09-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    std::filesystem::current_path(pattern);
+    static std::string folder;
+    if (!folder.empty()) return;
+    std::error_code error;
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                     ? std::filesystem::path("/dev/shm")
+                                     : std::filesystem::temp_directory_path();
+    folder = (base / "qrx09-fuzz-XXXXXX").string();
+    if (!mkdtemp(folder.data())) std::abort();
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
+    std::filesystem::current_path(folder);
     if (with_issue) {
         std::FILE* f = std::fopen("qrx#09.exe", "wb");
         std::fwrite(sample_issue().data(), 1, sample_issue().size(), f);

@@ -5,6 +5,7 @@
 #include "fuzz_support.h"
 #include "navigation/menu.h"
 #include "platform/mouse.h"
+#include "platform/run_state.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
 
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& t : titles) entries.push_back(t.c_str());
     auto last_page = static_cast<int16_t>((titles.size() - 1) / rows);
 
-    headless::reset_machine();
+    reset_run_state();
     headless::set_mouse_installed(layout & 1);
     set_mode_640x480();
     set_ui_palette();

@@ -3,6 +3,7 @@
 #include "content/pcx_draw.h"
 #include "fuzz_support.h"
 #include "platform/machine.h"
+#include "platform/run_state.h"
 #include "screen/graphics_kit.h"
 
 #include <algorithm>
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < screen_pixels; ++i) frame[i] = stripe(i % screen_width);
         return frame;
     }();
-    headless::reset_machine();
+    reset_run_state();
     set_mode_640x480();
     std::memcpy(machine.frame, stripes.data(), screen_pixels);
     int16_t palette_flag = p.flags & 1, remap = (p.flags >> 1) & 1, centre = (p.flags >> 2) & 1;

@@ -7,17 +7,23 @@
 #include "driver/startup.h"
 #include "fuzz_support.h"
 #include "platform/code_page.h"
+#include "platform/run_state.h"
 #include "platform/words.h"
 
 #include <algorithm>
+#include <cstring>
+#include <fcntl.h>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
 // The input: a byte choosing the text, four bytes of length (the top bit set: cut the file to
-// the rest modulo its size + 1), then patches of [length][3 bytes of position][bytes].
-std::string damaged_issue(const uint8_t* data, size_t size) {
-    std::string issue = fuzz::sample_issue();
+// the rest modulo its size + 1), then patches of [length][3 bytes of position][bytes]. The
+// issue is made in one buffer that lives for the whole run.
+const std::string& damaged_issue(const uint8_t* data, size_t size) {
+    static std::string issue;
+    issue.assign(fuzz::sample_issue());
     if (size < 5) return issue;
     uint32_t cut = data[1] | data[2] << 8 | data[3] << 16 | static_cast<uint32_t>(data[4]) << 24;
     for (size_t i = 5; i + 4 <= size;) {
@@ -62,15 +68,30 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+// Writes the issue over the file of the one before it: only the blocks that differ, then the
+// length.
+void write_issue(const std::string& issue) {
+    static std::string written;
+    static int fd = -1;
+    if (fd < 0) fd = open("qrx#09.exe", O_RDWR | O_CREAT | O_TRUNC, 0644);
+    FUZZ_CHECK(fd >= 0);
+    constexpr size_t block = 4096;
+    for (size_t at = 0; at < issue.size(); at += block) {
+        size_t n = std::min(block, issue.size() - at);
+        if (at + n <= written.size() && std::memcmp(issue.data() + at, written.data() + at, n) == 0)
+            continue;
+        FUZZ_CHECK(pwrite(fd, issue.data() + at, n, static_cast<off_t>(at)) ==
+                   static_cast<ssize_t>(n));
+    }
+    FUZZ_CHECK(ftruncate(fd, static_cast<off_t>(issue.size())) == 0);
+    written.assign(issue);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string issue = damaged_issue(data, size);
-    std::FILE* f = std::fopen("qrx#09.exe", "wb");
-    FUZZ_CHECK(f != nullptr);
-    FUZZ_CHECK(std::fwrite(issue.data(), 1, issue.size(), f) == issue.size());
-    std::fclose(f);
+    write_issue(damaged_issue(data, size));
     fuzz::remove_saved_texts();
 
-    headless::reset_machine();
+    reset_run_state();
     headless::set_mouse_installed(false);
     fuzz::load(tour(size > 0 ? data[0] : 0));
     set_words_sink(check_words);

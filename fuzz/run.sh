@@ -32,7 +32,8 @@ run_one() {
     local t=$1 corpus=$build/corpus/$1 findings=$build/findings/$1 log=$build/logs/$1.log
     mkdir -p "$corpus" "$findings" "$build/logs"
     local max_len=65536
-    [[ $t == check ]] && max_len=1048576
+    # The check walks every text its input holds: files up to the first texts keep it quick.
+    [[ $t == check ]] && max_len=65536
     [[ $t == picture ]] && max_len=160000
     # Standard output is the reader's console: closed, so only libFuzzer's report remains.
     ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} \

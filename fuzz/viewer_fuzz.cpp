@@ -13,6 +13,7 @@
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
 
+#include "platform/run_state.h"
 #include "support/saved_form.h"
 
 #include <algorithm>
@@ -41,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (text.size() > 57999) text.resize(57999);
 
     fuzz::remove_saved_texts();
-    save_counter = "1";
-    headless::reset_machine();
+    reset_run_state();
     headless::set_mouse_installed(events & 1);
     set_mode_640x480();
     set_ui_palette();

@@ -2,11 +2,13 @@
 // and a manifest.
 #include "commands.h"
 #include "content/content_file.h"
-#include "export/interruption.h"
 #include "export/issue_export.h"
 #include "platform/file_lookup.h"
+#include "platform/interruption.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -31,14 +33,31 @@ int tool_export(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--all-pages"))
             options.all_pages = true;
+        else if (!std::strcmp(argv[i], "--bag"))
+            options.bag = true;
+        else if (!std::strcmp(argv[i], "--narrate"))
+            options.narrate = true;
         else if (argv[i][0] == '-')
             wrong = true;
         else
             names.push_back(argv[i]);
     }
     if (wrong || names.empty() || names.size() > 2) {
-        std::fprintf(stderr, "usage: qrx09-tool export [FILE] DIR [--all-pages]\n");
+        std::fprintf(stderr,
+                     "usage: qrx09-tool export [FILE] DIR [--all-pages] [--narrate] [--bag]\n");
         return 2;
+    }
+    // The export's date, for exports that are the same bytes each time.
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+        char* end = nullptr;
+        errno = 0;
+        long long seconds = std::strtoll(epoch, &end, 10);
+        if (errno != 0 || end == epoch || *end != '\0' || seconds < 0) {
+            std::fprintf(stderr, "qrx09-tool export: SOURCE_DATE_EPOCH is not a number of "
+                                 "seconds since 1970\n");
+            return 2;
+        }
+        options.date = static_cast<std::time_t>(seconds);
     }
     fs::path content = names.size() == 2 ? fs::path(names[0]) : content_in_current_folder();
     fs::path folder = names.back();

@@ -3,6 +3,7 @@
 #include "driver/reader.h"
 #include "platform/console.h"
 #include "platform/headless/headless.h"
+#include "platform/run_state.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,7 +55,7 @@ int tool_play(int argc, char** argv) {
         std::fprintf(stderr, "qrx09-tool play: %s: %s\n", script_path, error.c_str());
         return 2;
     }
-    headless::reset_machine();
+    reset_run_state();
     headless::set_adapter(static_cast<int16_t>(adapter));
     headless::set_mouse_installed(mouse);
     headless::load_script(std::move(lines));

@@ -3,23 +3,18 @@
 #include "content/content_file.h"
 #include "messages.h"
 #include "platform/file_lookup.h"
+#include "platform/files.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <libintl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 bool regular_file(const std::string& path, int64_t* size) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (size) *size = st.st_size;
-    return true;
+    int64_t ignored = 0;
+    return regular_file_size(path, size ? size : &ignored);
 }
 
 } // namespace
@@ -47,17 +42,13 @@ std::string installed_sample_folder(const std::string& program_path) {
     size_t slash = program_path.rfind('/');
     if (slash == std::string::npos) return "";
     std::string folder = program_path.substr(0, slash + 1) + QRX09_SAMPLE_FROM_BIN;
-    char resolved[PATH_MAX];
-    if (!realpath(folder.c_str(), resolved)) return "";
-    std::string sample = resolved;
+    std::string sample = resolved_path(folder);
+    if (sample.empty()) return "";
     return regular_file(sample + "/" + content_file_name, nullptr) ? sample : "";
 }
 
 std::string own_program_path() {
-    char path[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return "";
-    return std::string(path, static_cast<size_t>(n));
+    return own_program_file();
 }
 
 std::string missing_content_message(const std::string& folder,

@@ -3,31 +3,30 @@
 #include "content/content_file.h"
 #include "content_notes.h"
 #include "driver/reader.h"
-#include "ending_at_once.h"
 #include "file_chooser.h"
 #include "messages.h"
 #include "owl_icon.h"
-#include "platform/machine.h"
+#include "platform/ending_at_once.h"
+#include "platform/files.h"
+#include "platform/run_state.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/shut_down.h"
 #include "platform/sdl/speech.h"
 #include "start_folder.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <libintl.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr int window_icon_size = 64;
 
-std::string current_folder() {
-    char path[PATH_MAX];
-    return getcwd(path, sizeof path) ? path : ".";
+std::string shown_current() {
+    std::string path = current_folder();
+    return path.empty() ? "." : path;
 }
 
 // The lines of a message without the program's name in front, for a message box.
@@ -45,7 +44,7 @@ std::string without_name(const std::string& lines) {
 }
 
 bool enter(const std::string& folder) {
-    if (chdir(folder.c_str()) == 0) return true;
+    if (change_folder(folder)) return true;
     std::fprintf(
         stderr, "qrx09: %s\n",
         fill(gettext("cannot read the issue in %s: %s"), {folder, std::strerror(errno)}).c_str());
@@ -68,7 +67,7 @@ bool choose_issue() {
     const int quit = static_cast<int>(buttons.size()) - 1;
     const std::string title = gettext("Valtorin #09: which issue?");
     std::string text =
-        fill(gettext("There is no content file %s in %s."), {content_file_name, current_folder()}) +
+        fill(gettext("There is no content file %s in %s."), {content_file_name, shown_current()}) +
         "\n" +
         (installed.empty() ? gettext("Open your copy of the issue.")
                            : gettext("Open your copy of the issue, or read the sample issue that "
@@ -83,7 +82,7 @@ bool choose_issue() {
         if (pressed == quit) return false;
         if (pressed == 0) {
             chooser_answer answer = choose_content_file(
-                gettext("Valtorin #09: the issue's content file"), current_folder());
+                gettext("Valtorin #09: the issue's content file"), shown_current());
             if (answer.kind == chooser_answer::no_chooser) {
                 tell(gettext("Valtorin #09: no file chooser"),
                      fill(gettext("No file chooser was found (zenity or kdialog). Install one, "
@@ -168,8 +167,8 @@ int main(int argc, char** argv) {
             std::fputs(unreadable_message(content).c_str(), stderr);
         else if (content.found && content.size != content_file_size)
             std::fputs(wrong_size_message(content).c_str(), stderr);
-        if (content.found && content.open_error == 0) remember_folder(current_folder());
-        machine_reset();
+        if (content.found && content.open_error == 0) remember_folder(shown_current());
+        reset_run_state();
         status = reader_main();
         std::string dropped = sdl_backend::take_dropped_file();
         if (!dropped.empty()) {
@@ -179,7 +178,7 @@ int main(int argc, char** argv) {
         // Said after the reader's own lines, so the explanation is what a terminal shows last.
         if (!content.found) {
             std::string message = missing_content_message(
-                current_folder(), installed_sample_folder(own_program_path()));
+                shown_current(), installed_sample_folder(own_program_path()));
             std::fputs(message.c_str(), stderr);
             ending_at_once close_request_ends;
             sdl_backend::show_message_without_terminal(gettext("Valtorin #09: no content file"),

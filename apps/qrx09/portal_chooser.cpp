@@ -1,11 +1,11 @@
 #include "portal_chooser.h"
 
+#include "platform/files.h"
+
 #include <dbus/dbus.h>
 
 #include <cctype>
 #include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -18,9 +18,7 @@ bool session_bus_known() {
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (address && *address) return true;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    struct stat st {};
-    return runtime && *runtime && stat((std::string(runtime) + "/bus").c_str(), &st) == 0 &&
-           S_ISSOCK(st.st_mode);
+    return runtime && *runtime && kind_of(std::string(runtime) + "/bus") == path_kind::socket;
 }
 
 void append_string_variant(DBusMessageIter* dict, const char* key, const char* value) {
@@ -164,7 +162,7 @@ chooser_answer choose_through_portal(const std::string& title) {
 
     // The request's path is known before the call, so its answer cannot come unheard.
     std::string sender = dbus_bus_get_unique_name(bus);
-    std::string token = "qrx09_" + std::to_string(getpid());
+    std::string token = "qrx09_" + std::to_string(process_number());
     std::string sender_part;
     for (char c : sender.substr(1)) sender_part += c == '.' ? '_' : c;
     std::string request = std::string(portal_path) + "/request/" + sender_part + "/" + token;

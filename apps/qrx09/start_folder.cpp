@@ -3,15 +3,14 @@
 #include "content/content_file.h"
 #include "messages.h"
 #include "platform/file_lookup.h"
+#include "platform/files.h"
+#include "platform/terminal.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <libintl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -19,16 +18,15 @@ namespace {
 std::string xdg_folder(const char* variable, const char* fallback) {
     const char* value = std::getenv(variable);
     if (value && value[0] == '/') return value;
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/" + fallback;
+    return home_folder() + "/" + fallback;
 }
 
 bool make_folders(const std::string& path) {
     for (size_t slash = 1; slash != std::string::npos; slash = path.find('/', slash + 1)) {
         std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+        if (!make_folder(part)) return false;
     }
-    return mkdir(path.c_str(), 0777) == 0 || errno == EEXIST;
+    return make_folder(path);
 }
 
 // Writes `bytes` to `path` whole or not at all: under a hidden name first, then renamed.
@@ -61,8 +59,7 @@ std::string last_folder_file() {
 } // namespace
 
 bool is_folder(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return !path.empty() && kind_of(path) == path_kind::folder;
 }
 
 start_way choose_start(const start_facts& facts) {
@@ -71,12 +68,13 @@ start_way choose_start(const start_facts& facts) {
 }
 
 bool started_from_terminal() {
-    return isatty(STDIN_FILENO) || isatty(STDOUT_FILENO) || isatty(STDERR_FILENO);
+    return is_terminal(standard_stream::input) || is_terminal(standard_stream::output) ||
+           is_terminal(standard_stream::error);
 }
 
 std::string folder_of_argument(const std::string& argument) {
-    struct stat st {};
-    if (stat(argument.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return argument;
+    path_kind kind = kind_of(argument);
+    if (kind == path_kind::none || kind == path_kind::folder) return argument;
     size_t slash = argument.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : argument.substr(0, slash);
@@ -89,18 +87,16 @@ bool names_content_file(const std::string& path) {
 }
 
 bool holds_content_file(const std::string& folder) {
-    DIR* dir = opendir(folder.c_str());
-    if (!dir) return false;
+    folder_listing* listing = open_folder_listing(folder);
+    if (!listing) return false;
     bool found = false;
-    while (dirent* entry = readdir(dir)) {
-        struct stat st {};
-        if (names_content_file(entry->d_name) &&
-            stat((folder + "/" + entry->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    while (const char* entry = next_folder_entry(listing)) {
+        if (names_content_file(entry) && kind_of(folder + "/" + entry) == path_kind::regular) {
             found = true;
             break;
         }
     }
-    closedir(dir);
+    close_folder_listing(listing);
     return found;
 }
 

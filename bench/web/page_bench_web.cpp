@@ -36,6 +36,7 @@ uint8_t host_text_mode_key() {
     throw close_requested{};
 }
 void host_console_write(const char*, size_t) {}
+void host_reset() {}
 
 // Milliseconds per drawing of the page that shows `picture`, over `rounds` drawings; -1 when
 // the content file is not in the current directory or no page shows the picture.
@@ -47,11 +48,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE double bench_page(int picture, int rounds) {
     if (page.empty()) return -1;
     std::vector<uint8_t> text(page.begin(), page.end());
     text.push_back(0);
-    machine_reset();
+    reset_run_state();
     machine_set_mouse_installed(false);
     set_mode_640x480();
     set_ui_palette();
-    mouse_present = 0;
     double start = emscripten_get_now();
     for (int i = 0; i < rounds; ++i) {
         try {

@@ -4,13 +4,9 @@ target_include_directories(page_bench_web PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(page_bench_web PRIVATE qrx_core)
 set_target_properties(page_bench_web PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY
                                                            ${CMAKE_BINARY_DIR}/bench-site)
-# Instrumented for ASYNCIFY as the page is (those of the page's functions that it links), so
+# Instrumented for ASYNCIFY as the page is (by the page's list, of which it links a part), so
 # the drawing runs the page's code.
-target_link_options(page_bench_web PRIVATE -sASYNCIFY)
-if(QRX09_ASYNCIFY_ONLY)
-  target_link_options(page_bench_web PRIVATE
-    "-sASYNCIFY_ONLY=[\"view_article*\",\"poll_input*\",\"wait_for_input*\",\"host_wait_for_input*\",\"key_read*\",\"dynCall_*\"]")
-endif()
+qrx_asyncify(page_bench_web)
 target_link_options(page_bench_web PRIVATE -sINVOKE_RUN=0 -sENVIRONMENT=web
                     "-sEXPORTED_FUNCTIONS=_main,_bench_page" "-sEXPORTED_RUNTIME_METHODS=ccall,FS")
 add_custom_command(

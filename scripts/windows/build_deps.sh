@@ -3,10 +3,9 @@
 # libpng, libzip, nettle, and the header-only nlohmann-json) into build/windows/deps and cross-builds each, as a static library,
 # with the mingw-w64 posix-thread compilers into build/windows/prefix.
 #
-# The sources come from a deb-src list of our own (the main suite of this system's Debian
-# entry), read through apt options that point apt at build/windows/apt: the system's apt lists
-# and sources are never touched. A stamp per step makes a re-run skip what is done; each
-# step's time is written to build/windows/times.txt.
+# The sources come through scripts/debian_sources.sh, with apt's state for them in
+# build/windows/apt: the system's apt lists and sources are never touched. A stamp per step
+# makes a re-run skip what is done; each step's time is written to build/windows/times.txt.
 #
 #   scripts/windows/build_deps.sh          (QRX09_JOBS sets make's jobs, 4 by default)
 set -euo pipefail
@@ -55,58 +54,9 @@ timed() {
 
 # --- The sources -------------------------------------------------------------------------------
 
-apt_dir=$top/apt
-apt_opts=(-o "Dir::Etc::SourceParts=$apt_dir/sources" -o Dir::Etc::SourceList=/dev/null
-    -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
-# As root apt hands downloads to its _apt user, who may not enter the build tree.
-[ "$(id -u)" -ne 0 ] || apt_opts+=(-o APT::Sandbox::User=root)
-
-# The Debian entry of this system's sources: its address and its release's own suite (not
-# -updates or -security, whose sources are not all reachable from here).
-debian_entry() {
-    local codename
-    codename=$(sed -n 's/^VERSION_CODENAME="\{0,1\}\([^"]*\)"\{0,1\}$/\1/p' /etc/os-release)
-    [ -n "$codename" ] || {
-        echo "windows: /etc/os-release names no Debian release" >&2
-        exit 1
-    }
-    local uri
-    uri=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
-        awk -v c="$codename" '
-            /^URIs:/ { u = $2 }
-            /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == c) found = u }
-            /^$/ { u = "" }
-            END { print found }')
-    if [ -z "$uri" ]; then
-        uri=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-            awk -v c="$codename" '$1 == "deb" {
-                for (i = 2; i < NF; i++) if ($i !~ /^\[/ && $(i + 1) == c) { print $i; exit } }')
-    fi
-    [ -n "$uri" ] || {
-        echo "windows: no Debian entry for $codename in /etc/apt" >&2
-        exit 1
-    }
-    printf '%s %s\n' "$uri" "$codename"
-}
-
 # The newest unpacked source tree of source package $1.
 source_dir() {
     find "$deps" -mindepth 1 -maxdepth 1 -type d -name "$1-[0-9]*" | sort -V | tail -n 1
-}
-
-fetch_sources() {
-    local entry
-    read -r -a entry <<<"$(debian_entry)"
-    mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-    cat >"$apt_dir/sources/debian-src.sources" <<EOF
-Types: deb-src
-URIs: ${entry[0]}
-Suites: ${entry[1]}
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-    apt-get "${apt_opts[@]}" update
-    (cd "$deps" && apt-get "${apt_opts[@]}" source "${missing[@]}")
 }
 
 missing=()
@@ -114,7 +64,7 @@ for s in "${sources[@]}"; do
     [ -n "$(source_dir "$s")" ] || missing+=("$s")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    timed sources fetch_sources
+    timed sources "$here/scripts/debian_sources.sh" "$top/apt" "$deps" "${missing[@]}"
 fi
 
 # --- The builds --------------------------------------------------------------------------------

@@ -29,17 +29,23 @@ cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_6
 
 rm -rf "$logs"
 mkdir -p "$logs"
+# Every target of the tree, whichever folder's CMake file made it, by the folders CMake keeps for
+# them (those with a build.make are real targets).
 targets=()
-for dir in "$build"/CMakeFiles/*.dir; do
+target_dirs=()
+while read -r dir; do
+    [ -f "$dir/build.make" ] || continue
+    target_dirs+=("$dir")
     targets+=("$(basename "$dir" .dir)")
-done
+done <"$build/CMakeFiles/TargetDirectories.txt"
 for t in "${targets[@]}"; do
     make -C "$build" -k -j "$jobs" "$t/fast" >"$logs/$t.log" 2>&1 || true
 done
 
-# Each target's compile rules name an object and its source: "DIR/x.cpp.obj: /abs/x.cpp".
-rules=$(cat "$build"/CMakeFiles/*.dir/build.make |
-    sed -n 's#^\(CMakeFiles/[^ ]*\.obj\): \(/.*\.\(c\|cpp\)\)$#\1 \2#p' | sort -u)
+# Each target's compile rules name an object and its source: "DIR/x.cpp.obj: /abs/x.cpp", DIR
+# from the top of the tree.
+rules=$(for dir in "${target_dirs[@]}"; do cat "$dir/build.make"; done |
+    sed -n 's#^\([^ ]*CMakeFiles/[^ ]*\.obj\): \(/.*\.\(c\|cpp\)\)$#\1 \2#p' | sort -u)
 total=$(printf '%s\n' "$rules" | grep -c .)
 failed=0
 {

@@ -19,6 +19,8 @@ void show_picture(const char* file_name, uint32_t position, int16_t left, int16_
                   int16_t centre) {
     std::FILE* file = open_any_case(file_name, "rb");
     if (!file) content_file_missing();
+    // The decoder reads in blocks of its own: the file's buffer would only copy them twice.
+    std::setvbuf(file, nullptr, _IONBF, 0);
     // Only a picture of the table has a known size, and so a palette to be found.
     if (number >= 0 && number < picture_count)
         draw_pcx(file, position, picture_table.size[number], left, top, palette_flag, threshold,

@@ -71,3 +71,10 @@ void console_say() {
     utterance said(utterance_kind::console, lines.take());
     if (!said.text.empty()) say(said);
 }
+
+void console_reset() {
+    console_flush();
+    raw_mode = false;
+    at_line_start = true;
+    unsaid.clear();
+}

@@ -14,3 +14,6 @@ void console_text_screen();
 // The console's text since it was last said, as one utterance: the reader calls it where that
 // text stands complete (before graphics mode, at a key wait in text mode, at the end).
 void console_say();
+// Back to the start: UTF-8 mode, at a line's start, nothing unsaid; what waits is written out
+// first.
+void console_reset();

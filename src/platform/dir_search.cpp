@@ -2,10 +2,9 @@
 
 #include "platform/file_lookup.h"
 
+#include "platform/files.h"
+
 #include <cstdio>
-#include <cstring>
-#include <dirent.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -24,7 +23,7 @@ bool wildcard_match(const char* pattern, const char* name) {
 }
 
 struct search_state {
-    DIR* dir;
+    folder_listing* listing;
     char pattern[256];
     uint8_t attributes;
 };
@@ -32,14 +31,12 @@ struct search_state {
 bool advance(dir_search_record* record) {
     auto* state = static_cast<search_state*>(record->handle);
     if (!state) return false;
-    while (dirent* entry = readdir(state->dir)) {
-        const char* name = entry->d_name;
+    while (const char* name = next_folder_entry(state->listing)) {
         if (name[0] == '.') continue; // hidden entries, and . and ..
         if (!wildcard_match(state->pattern, name)) continue;
-        struct stat info;
-        if (stat(name, &info) != 0) continue;
-        bool wanted = (S_ISDIR(info.st_mode) && (state->attributes & attribute_directory)) ||
-                      (S_ISREG(info.st_mode) && (state->attributes & attribute_archive));
+        path_kind kind = kind_of(name);
+        bool wanted = (kind == path_kind::folder && (state->attributes & attribute_directory)) ||
+                      (kind == path_kind::regular && (state->attributes & attribute_archive));
         if (!wanted) continue;
         std::snprintf(record->name, sizeof record->name, "%s", name);
         return true;
@@ -52,9 +49,9 @@ bool advance(dir_search_record* record) {
 
 bool dir_find_first(const char* pattern, uint8_t attributes, dir_search_record* record) {
     record->handle = nullptr;
-    DIR* dir = opendir(".");
-    if (!dir) return false;
-    auto* state = new search_state{dir, {}, attributes};
+    folder_listing* listing = open_folder_listing(".");
+    if (!listing) return false;
+    auto* state = new search_state{listing, {}, attributes};
     std::snprintf(state->pattern, sizeof state->pattern, "%s", pattern);
     record->handle = state;
     return advance(record);
@@ -67,7 +64,7 @@ bool dir_find_next(dir_search_record* record) {
 void dir_search_close(dir_search_record* record) {
     auto* state = static_cast<search_state*>(record->handle);
     if (!state) return;
-    closedir(state->dir);
+    close_folder_listing(state->listing);
     delete state;
     record->handle = nullptr;
 }

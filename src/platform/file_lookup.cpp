@@ -1,11 +1,6 @@
 #include "platform/file_lookup.h"
 
-#include <cerrno>
-#include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/files.h"
 
 namespace {
 
@@ -17,46 +12,17 @@ char fold(char c) {
 // ignoring letter case, until `take` accepts one. Returns whether one was accepted.
 template <typename Take> bool each_match(const char* name, Take take) {
     if (take(name)) return true;
-    DIR* dir = opendir(".");
-    if (!dir) return false;
+    folder_listing* listing = open_folder_listing(".");
+    if (!listing) return false;
     bool taken = false;
-    while (dirent* entry = readdir(dir)) {
-        if (same_name_any_case(entry->d_name, name) && take(entry->d_name)) {
+    while (const char* entry = next_folder_entry(listing)) {
+        if (same_name_any_case(entry, name) && take(entry)) {
             taken = true;
             break;
         }
     }
-    closedir(dir);
+    close_folder_listing(listing);
     return taken;
-}
-
-bool is_regular_file(const char* name) {
-    struct stat info {};
-    return stat(name, &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// Opens a regular file (a link is followed) for reading, or for reading and writing with '+' in
-// the mode. The open never waits: a FIFO or device is opened without blocking and then turned
-// down like a folder, so anything but a regular file is a file that cannot be opened.
-std::FILE* open_regular(const char* name, const char* mode) {
-    if (mode[0] != 'r') {
-        errno = EINVAL;
-        return nullptr;
-    }
-    int flags = (std::strchr(mode, '+') ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
-    int fd = open(name, flags);
-    if (fd < 0) return nullptr;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        int error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-        close(fd);
-        errno = error;
-        return nullptr;
-    }
-    std::FILE* file = fdopen(fd, mode);
-    if (!file) close(fd);
-    return file;
 }
 
 } // namespace
@@ -75,7 +41,7 @@ bool same_name_any_case(std::string_view a, std::string_view b) {
 std::string find_any_case(const char* name) {
     std::string found;
     each_match(name, [&](const char* candidate) {
-        if (!is_regular_file(candidate)) return false;
+        if (kind_of(candidate) != path_kind::regular) return false;
         found = candidate;
         return true;
     });
@@ -85,7 +51,7 @@ std::string find_any_case(const char* name) {
 std::FILE* open_any_case(const char* name, const char* mode) {
     std::FILE* opened = nullptr;
     each_match(name, [&](const char* candidate) {
-        opened = open_regular(candidate, mode);
+        opened = open_regular_file(candidate, mode);
         return opened != nullptr;
     });
     return opened;

@@ -3,11 +3,13 @@
 // reader; a program links exactly one host. The machine (platform/machine.h) does the rest: the
 // frame and palette, the drawing operations, the keyboard buffer, the mouse driver, the console.
 #pragma once
+#include "platform/wait.h"
+
 #include <cstddef>
 #include <cstdint>
 
-// A wait with no time limit: it ends when input comes.
-constexpr uint32_t wait_forever = UINT32_MAX;
+// The host's own run state back to its start (reset_run_state calls it, after the machine's).
+void host_reset();
 
 // The screen.
 // Whether a 640x480 screen with 256 colours can be shown: 16 (a VESA adapter) when it can,

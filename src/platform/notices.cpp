@@ -1,10 +1,7 @@
 #include "platform/notices.h"
 
+#include "platform/files.h"
 #include "platform/words.h"
-
-#include <climits>
-#include <cstdlib>
-#include <unistd.h>
 
 namespace {
 notice_listener listener = nullptr;
@@ -24,8 +21,7 @@ void post_notice_words(const std::string& words) {
 }
 
 std::string shown_folder(const std::string& path) {
-    const char* home = std::getenv("HOME");
-    std::string h = home ? home : "";
+    std::string h = home_folder();
     while (h.size() > 1 && h.back() == '/') h.pop_back();
     if (h.size() > 1 && path.compare(0, h.size(), h) == 0 &&
         (path.size() == h.size() || path[h.size()] == '/'))
@@ -34,6 +30,6 @@ std::string shown_folder(const std::string& path) {
 }
 
 std::string shown_current_folder() {
-    char path[PATH_MAX];
-    return getcwd(path, sizeof path) ? shown_folder(path) : std::string(".");
+    std::string path = current_folder();
+    return path.empty() ? std::string(".") : shown_folder(path);
 }

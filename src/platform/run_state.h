@@ -8,3 +8,10 @@
 extern std::string save_counter;
 // The mouse driver's reset status: 0 without a mouse.
 extern int16_t mouse_present;
+
+// Returns all run state to its start, as before a program's first run: save_counter and
+// mouse_present, the machine (text mode, black frame and palette, empty keyboard and queue, a
+// mouse driver), the console (UTF-8 mode, at a line's start, nothing waiting) and the host's
+// own (host_reset). Tests and fuzz targets call it before each run; so do the programs that
+// run the reader more than once.
+void reset_run_state();

@@ -1,6 +1,5 @@
 #include "screen/input_poller.h"
 
-#include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/run_state.h"

@@ -62,7 +62,10 @@ for entry in "${cases[@]}"; do
 done
 
 # A content file of the wrong size gets one line, and the reader still goes on with it: it
-# starts and waits for input, and is then stopped.
+# starts and waits for input, and is then stopped. The last case's output goes first, or its
+# start-up report would pass for this run's before the run has begun.
+: >"$work/out"
+: >"$work/err"
 (cd "$work" && exec env -u DISPLAY SDL_VIDEODRIVER=dummy \
     ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$reader" small >"$work/out" 2>"$work/err" </dev/null) &
 pid=$!

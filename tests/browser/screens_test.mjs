@@ -310,6 +310,9 @@ try {
     await openSample(page, url);
     for (const k of ['ArrowDown', 'ArrowDown', 'Enter', 'PageDown']) await page.keyboard.press(k);
     await settled(page);
+    // The search module comes only once the search box is used.
+    await page.click('#search-toggle');
+    await page.waitForFunction(() => window.qrxSearch && window.qrxSearchModule);
     const icon = await page.evaluate(() => document.querySelector('link[rel=icon]').href);
     const iconType = (await page.request.get(icon)).headers()['content-type'];
     check(iconType === 'image/png', `the favicon ${icon} is ${iconType}`);

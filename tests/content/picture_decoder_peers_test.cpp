@@ -2,6 +2,7 @@
 // one picture decode to the indices and colours that those tools read back from them.
 #include "content/pcx_draw.h"
 #include "platform/headless/headless.h"
+#include "platform/run_state.h"
 #include "screen/graphics_kit.h"
 #include "support/files.h"
 
@@ -44,7 +45,7 @@ void run(const std::string& command) {
 
 // Decodes the file at (0,0) with nothing protected.
 void decode(const std::string& path) {
-    headless::reset_machine();
+    reset_run_state();
     set_mode_640x480();
     fill_box(1, background, 0, 0, screen_width - 1, screen_height - 1);
     std::string file = read_file(path);

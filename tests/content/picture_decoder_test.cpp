@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
+#include "platform/run_state.h"
 #include "screen/graphics_kit.h"
 #include "support/files.h"
 #include "support/picture_fixture.h"
@@ -18,7 +19,7 @@ constexpr uint8_t background = 9;
 
 struct PictureDecoder : ::testing::Test {
     void SetUp() override {
-        headless::reset_machine();
+        reset_run_state();
         set_mode_640x480();
         fill_box(1, background, 0, 0, screen_width - 1, screen_height - 1);
     }

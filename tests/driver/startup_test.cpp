@@ -7,6 +7,7 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "platform/run_state.h"
 #include "platform/wait.h"
 #include "screen/palette.h"
 #include "support/files.h"
@@ -30,10 +31,10 @@ std::string exit_screen_on_console() {
 struct StartUp : ::testing::Test {
     scoped_directory dir;
     void SetUp() override {
-        headless::reset_machine();
+        reset_run_state();
         console_set_raw(true);
     }
-    void TearDown() override { console_set_raw(false); }
+    void TearDown() override { reset_run_state(); }
 
     // A content file whose frame picture fills the screen with colour 3 but for a 9 at (0,0).
     static void write_content_file() {
@@ -88,7 +89,7 @@ TEST_F(StartUp, SetsTheSaveCounterTheMouseStatusAndThePointerRange) {
     EXPECT_EQ(x, 630);
     EXPECT_EQ(y, 460);
 
-    headless::reset_machine();
+    reset_run_state();
     headless::set_mouse_installed(false);
     testing::internal::CaptureStdout();
     start_up();
@@ -107,7 +108,8 @@ TEST_F(StartUp, WithoutASuperVgaAdapterExplainsWaitsForAKeyAndNeverChangesMode) 
     write_content_file();
     for (int16_t code : {0, 21, -1}) {
         SCOPED_TRACE(code);
-        headless::reset_machine();
+        reset_run_state();
+        console_set_raw(true);
         headless::set_adapter(code);
         headless::push_key('x');
         headless::push_key('y');

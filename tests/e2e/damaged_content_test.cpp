@@ -2,6 +2,7 @@
 // help page and saves it, then leaves. Each row says what the reader must show: the two
 // missing-file lines, or the frame and every text as far as the file holds them. Every run ends;
 // the test runner's timeout bounds it.
+#include "platform/run_state.h"
 #include "support/sample_issue.h"
 #include "support/saved_form.h"
 
@@ -106,8 +107,8 @@ std::string picture_references() {
 // The bibliography text filled with page breaks: one page for each of its bytes.
 std::string page_breaks() {
     std::string bytes = sample_bytes();
-    bytes.replace(text_area_base + info_table.offset[6], info_table.length[6],
-                  info_table.length[6], '\xEF');
+    bytes.replace(text_area_base + info_table.offset[6], info_table.length[6], info_table.length[6],
+                  '\xEF');
     return bytes;
 }
 
@@ -189,7 +190,7 @@ TEST_P(DamagedContent, TheTourEndsAndShowsWhatTheFileHolds) {
     const screen_dump& reference = sample_main_menu();
     scoped_directory dir;
     d.make();
-    headless::reset_machine();
+    reset_run_state();
     headless::set_mouse_installed(false);
     load(tour());
     testing::internal::CaptureStdout();

@@ -2,6 +2,7 @@
 #include "navigation/content_text.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
+#include "platform/run_state.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ TEST(TextRead, AShortFileShowsWhatWasReadAndNothingOfAnEarlierText) {
 
 TEST(TextRead, AMissingContentFileEndsTheProgramWithThePictureReadersMessages) {
     scoped_directory dir;
-    headless::reset_machine();
+    reset_run_state();
     std::vector<uint8_t> buffer(64, 0xAA);
     testing::internal::CaptureStdout();
     int status = -99;

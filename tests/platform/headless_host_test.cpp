@@ -1,7 +1,12 @@
 #include "driver/startup.h"
+#include "platform/console.h"
 #include "platform/headless/headless.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/process.h"
+#include "platform/run_state.h"
+#include "platform/wait.h"
 #include "screen/graphics_kit.h"
 #include "screen/input_poller.h"
 #include "support/files.h"
@@ -12,7 +17,7 @@
 TEST(HeadlessHost, DumpsShowTheScreenWhileTheReaderWaits) {
     scoped_directory dir;
     for (const char* before : {"", "key x\n", "move 100 200\n", "key x\nkey y\n"}) {
-        headless::reset_machine();
+        reset_run_state();
         set_mode_640x480();
         mouse_present = mouse_reset(nullptr);
         load(std::string(before) + "dump s.raw\n");
@@ -24,13 +29,13 @@ TEST(HeadlessHost, DumpsShowTheScreenWhileTheReaderWaits) {
         // The arrow's tip cell is column 2 of row 1.
         EXPECT_EQ(raw[(y + 1) * screen_width + x + 2], 2) << before;
     }
-    mouse_present = 0;
+    reset_run_state();
 }
 
 // A click and then a key: the reader answers the click first, as a user who clicks and then
 // types expects, even though the poller looks at the keyboard once more after the release.
 TEST(HeadlessHost, AClickIsAnsweredBeforeTheNextLinesKey) {
-    headless::reset_machine();
+    reset_run_state();
     set_mode_640x480();
     mouse_present = mouse_reset(nullptr);
     load("click 100 200\nkey s\n");
@@ -38,7 +43,7 @@ TEST(HeadlessHost, AClickIsAnsweredBeforeTheNextLinesKey) {
     EXPECT_EQ(click_x, 102);
     EXPECT_EQ(poll_input(), 's');
     EXPECT_EQ(click_x, 0);
-    mouse_present = 0;
+    reset_run_state();
 }
 
 // Every valid script ends, by its lines or by running out, also when a button is held while
@@ -63,7 +68,7 @@ TEST(HeadlessHost, ShotsAndDumpsNeverReplaceAFile) {
     scoped_directory dir;
     write_file("taken.png", "mine");
     write_file("taken.raw", "mine");
-    headless::reset_machine();
+    reset_run_state();
     set_mode_640x480();
     load("shot taken.png\ndump taken.raw\nshot new.png\ndump new.raw\n");
     EXPECT_THROW(for (;;) poll_input(), close_requested);
@@ -80,4 +85,36 @@ TEST(HeadlessHost, ShotsAndDumpsNeverReplaceAFile) {
         names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"new.png", "new.raw", "taken.png", "taken.raw"}));
+}
+
+// One reset puts back everything a run changes: the run's globals, the machine, the console's
+// mode and line, and the headless host's own state (its clock, adapter, script and screens).
+TEST(HeadlessHost, OneResetReturnsAllRunStateToItsStart) {
+    set_mode_640x480();
+    put_pixel(1, 3, 5, 5);
+    save_counter = "42";
+    mouse_present = mouse_reset(nullptr);
+    headless::set_adapter(0);
+    headless::push_key('x');
+    load("key y\n");
+    wait_for_input(250);
+    testing::internal::CaptureStdout();
+    console_set_raw(true);
+    console_put_byte('a');
+
+    reset_run_state();
+    console_text_screen(); // at a line's start: nothing to end
+    console_put_byte('\n');
+    console_flush();
+    // What waited was written out; then UTF-8 mode writes a lone line feed.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "a\n");
+    EXPECT_EQ(save_counter, "1");
+    EXPECT_EQ(mouse_present, 0);
+    EXPECT_FALSE(headless::in_graphics_mode());
+    EXPECT_EQ(headless::pixel(5, 5), 0);
+    EXPECT_EQ(headless::mode_switches(), 0);
+    EXPECT_EQ(headless::clock_ms(), 0u);
+    EXPECT_EQ(host_identify_adapter(), 16);
+    EXPECT_FALSE(key_waiting());
+    EXPECT_TRUE(headless::script_used_up());
 }

@@ -1,4 +1,5 @@
 #include "platform/headless/headless.h"
+#include "platform/run_state.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
 #include "support/files.h"
@@ -12,7 +13,7 @@ namespace {
 
 struct GraphicsKit : ::testing::Test {
     void SetUp() override {
-        headless::reset_machine();
+        reset_run_state();
         set_mode_640x480();
     }
     static int count(int colour) {
@@ -45,7 +46,7 @@ TEST_F(GraphicsKit, FillBoxCoversTheSamePixelsInEitherCornerOrderAndClips) {
     fill_box(1, 3, 300, 454, 316, 467);
     EXPECT_EQ(count(3), 17 * 14);
     std::vector<uint8_t> first(headless::frame(), headless::frame() + screen_pixels);
-    headless::reset_machine();
+    reset_run_state();
     set_mode_640x480();
     fill_box(1, 3, 316, 467, 300, 454);
     EXPECT_EQ(std::vector<uint8_t>(headless::frame(), headless::frame() + screen_pixels), first);
@@ -90,7 +91,7 @@ TEST_F(GraphicsKit, TheChangedMarkIsSetOnlyByARealChange) {
          true},
     };
     for (const auto& c : cases) {
-        headless::reset_machine();
+        reset_run_state();
         set_mode_640x480();
         machine_take_changed();
         c.draw();

@@ -17,7 +17,7 @@
 namespace {
 
 struct MachineInput : ::testing::Test {
-    void SetUp() override { headless::reset_machine(); }
+    void SetUp() override { reset_run_state(); }
     static void motion(int16_t x, int16_t y) {
         machine_push_event({input_event::motion, 0, x, y, 0});
     }
@@ -71,7 +71,7 @@ TEST_F(MachineInput, TheRangeLimitsThePositionTheDriverKeeps) {
         {100, 100, 50, 50, 0, 0, 100, 50},    {0, right, 0, bottom, right, bottom, right, bottom},
     };
     for (const auto& c : cases) {
-        headless::reset_machine();
+        reset_run_state();
         mouse_set_x_range(c.x_min, c.x_max);
         mouse_set_y_range(c.y_min, c.y_max);
         motion(c.to_x, c.to_y);
@@ -80,7 +80,7 @@ TEST_F(MachineInput, TheRangeLimitsThePositionTheDriverKeeps) {
         EXPECT_EQ(s.y, c.y) << c.to_y;
     }
     // Setting a range moves the pointer into it; widening it again leaves it where it went.
-    headless::reset_machine();
+    reset_run_state();
     motion(600, 400);
     state();
     mouse_set_x_range(0, 300);
@@ -105,7 +105,7 @@ TEST_F(MachineInput, APressIsSeenBeforeItsReleaseCounts) {
 
     // Asking for releases is asking the driver too: a second press while the first is held
     // does not keep the first one's release from counting.
-    headless::reset_machine();
+    reset_run_state();
     press(0);
     state();
     press(1);
@@ -124,7 +124,7 @@ TEST_F(MachineInput, ABlockingKeyReadOrAMachineWithoutAMouseHoldsNothingBack) {
     EXPECT_EQ(key_read(), 0);
     EXPECT_EQ(key_read(), 59);
 
-    headless::reset_machine();
+    reset_run_state();
     headless::set_mouse_installed(false);
     press(0);
     machine_push_key('a');
@@ -201,7 +201,7 @@ TEST_F(MachineInput, EveryKeyAndClickReachesTheReaderOnceAndInOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.events);
-        headless::reset_machine();
+        reset_run_state();
         mouse_present = mouse_reset(nullptr);
         set_mode_640x480();
         feed(c.events);
@@ -216,7 +216,7 @@ TEST_F(MachineInput, EveryKeyAndClickReachesTheReaderOnceAndInOrder) {
         EXPECT_EQ(answer(), 'z');
         EXPECT_EQ(answer(), -1);
     }
-    mouse_present = 0;
+    reset_run_state();
 }
 
 } // namespace

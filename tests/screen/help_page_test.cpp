@@ -3,6 +3,7 @@
 #include "platform/headless/headless.h"
 #include "platform/mouse.h"
 #include "platform/process.h"
+#include "platform/run_state.h"
 #include "screen/font_8x16.h"
 #include "screen/graphics_kit.h"
 #include "screen/help_page.h"
@@ -19,12 +20,12 @@ constexpr int backdrop = 9;
 
 struct HelpPage : ::testing::Test {
     void SetUp() override {
-        headless::reset_machine();
+        reset_run_state();
         set_mode_640x480();
         fill_box(1, backdrop, 0, 0, screen_width - 1, screen_height - 1);
         mouse_present = mouse_reset(nullptr);
     }
-    void TearDown() override { mouse_present = 0; }
+    void TearDown() override { reset_run_state(); }
 };
 
 TEST_F(HelpPage, TextIsTwentyOneLinesOfSeventyFiveCellsThenZeroAndSpace) {

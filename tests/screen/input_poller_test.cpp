@@ -2,6 +2,7 @@
 #include "platform/headless/headless.h"
 #include "platform/mouse.h"
 #include "platform/process.h"
+#include "platform/run_state.h"
 #include "screen/graphics_kit.h"
 #include "screen/input_poller.h"
 #include "support/files.h"
@@ -20,7 +21,7 @@ struct InputPoller : ::testing::Test {
     scoped_directory dir;
 
     void SetUp() override {
-        headless::reset_machine();
+        reset_run_state();
         set_mode_640x480();
         paint_pattern();
         mouse_present = mouse_reset(nullptr);
@@ -28,7 +29,7 @@ struct InputPoller : ::testing::Test {
         mouse_set_y_range(0, 460);
         click_x = click_y = -7;
     }
-    void TearDown() override { mouse_present = 0; }
+    void TearDown() override { reset_run_state(); }
 
     // Every pixel differs from its neighbours and none is the pointer's colour 2.
     static int pattern_at(int x, int y) { return 10 + (x * 3 + y * 7) % 200; }

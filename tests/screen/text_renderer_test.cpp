@@ -1,5 +1,6 @@
 #include "content/markup_bytes.h"
 #include "platform/headless/headless.h"
+#include "platform/run_state.h"
 #include "screen/font_8x16.h"
 #include "screen/graphics_kit.h"
 #include "screen/text_renderer.h"
@@ -15,7 +16,7 @@ constexpr int backdrop = 7;
 
 struct TextRenderer : ::testing::Test {
     void SetUp() override {
-        headless::reset_machine();
+        reset_run_state();
         set_mode_640x480();
         fill_box(1, backdrop, 0, 0, screen_width - 1, screen_height - 1);
     }

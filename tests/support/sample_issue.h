@@ -4,6 +4,7 @@
 #include "content/content_file.h"
 #include "content/menu_tables.h"
 #include "driver/reader.h"
+#include "platform/run_state.h"
 #include "support/files.h"
 #include "support/saved_form.h"
 #include "support/screen_checks.h"
@@ -103,7 +104,7 @@ struct sample_folder {
     sample_folder() { std::filesystem::copy_file(sample_path(), dir.path() / "qrx#09.exe"); }
 
     int play(const std::string& script, bool mouse = true) {
-        headless::reset_machine();
+        reset_run_state();
         headless::set_mouse_installed(mouse);
         load(script);
         testing::internal::CaptureStdout();

@@ -4,6 +4,7 @@
 #include "platform/headless/headless.h"
 #include "platform/mouse.h"
 #include "platform/process.h"
+#include "platform/run_state.h"
 #include "screen/font_8x16.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
@@ -16,9 +17,12 @@
 #include <string>
 #include <vector>
 
-// A fresh machine in graphics mode with the interface colours, with or without a mouse.
+// A fresh machine in graphics mode with the interface colours, with or without a mouse. The
+// save counter goes on from one screen to the next, as within one run of the reader.
 inline void fresh_screen(bool mouse) {
-    headless::reset_machine();
+    std::string counter = save_counter;
+    reset_run_state();
+    save_counter = counter;
     headless::set_mouse_installed(mouse);
     set_mode_640x480();
     set_ui_palette();

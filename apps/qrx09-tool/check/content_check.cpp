@@ -1,9 +1,10 @@
 #include "check/content_check.h"
 
 #include "check/text_layout.h"
-#include "content/markup_bytes.h"
 #include "content/content_file.h"
+#include "content/markup_bytes.h"
 #include "content/menu_tables.h"
+#include "content/pcx_header.h"
 
 namespace {
 
@@ -12,11 +13,6 @@ constexpr size_t problems_shown_per_text = 12;
 
 std::string range_words(uint64_t first, uint64_t length) {
     return "bytes " + std::to_string(first) + ".." + std::to_string(first + length - 1);
-}
-
-uint16_t word_at(std::string_view b, size_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1])
-                                                                   << 8);
 }
 
 void check_size(uint64_t file_size, std::vector<std::string>* out) {
@@ -36,29 +32,31 @@ void check_picture(std::string_view b, int n, std::vector<std::string>* out) {
     const std::string name = "picture " + std::to_string(n) + " (" + range_words(start, size) + ")";
     if (start + size > b.size()) {
         out->push_back(name + " reaches beyond the end of the file");
-        if (start + 128 > b.size()) return;
+        if (start + pcx_header_size > b.size()) return;
     }
-    std::string_view h = b.substr(start, 128);
+    const pcx_header h = read_pcx_header(b.data() + start);
     const picture_extent drawn = picture_drawn_size[n];
     std::vector<std::string> wrong;
-    if (static_cast<uint8_t>(h[0]) != 10)
-        wrong.push_back("manufacturer " + std::to_string(static_cast<uint8_t>(h[0])) +
-                        " instead of 10");
-    if (static_cast<uint8_t>(h[1]) != 5)
-        wrong.push_back("version " + std::to_string(static_cast<uint8_t>(h[1])) + " instead of 5");
-    if (static_cast<uint8_t>(h[2]) != 1) wrong.push_back("no run-length encoding");
-    if (static_cast<uint8_t>(h[3]) != 8)
-        wrong.push_back(std::to_string(static_cast<uint8_t>(h[3])) +
-                        " bits per pixel instead of 8");
-    if (static_cast<uint8_t>(h[65]) != 1)
-        wrong.push_back(std::to_string(static_cast<uint8_t>(h[65])) + " planes instead of one");
-    uint16_t width = word_at(h, 66);
-    uint16_t height = static_cast<uint16_t>(word_at(h, 10) - word_at(h, 6) + 1);
+    if (h.manufacturer != pcx_manufacturer)
+        wrong.push_back("manufacturer " + std::to_string(h.manufacturer) + " instead of " +
+                        std::to_string(pcx_manufacturer));
+    if (h.version != pcx_version)
+        wrong.push_back("version " + std::to_string(h.version) + " instead of " +
+                        std::to_string(pcx_version));
+    if (h.encoding != pcx_run_length_encoding) wrong.push_back("no run-length encoding");
+    if (h.bits_per_pixel != pcx_bits_per_pixel)
+        wrong.push_back(std::to_string(h.bits_per_pixel) + " bits per pixel instead of " +
+                        std::to_string(pcx_bits_per_pixel));
+    if (h.planes != pcx_planes)
+        wrong.push_back(std::to_string(h.planes) + " planes instead of one");
+    uint16_t width = h.bytes_per_line;
+    uint16_t height = h.height();
     if (width != drawn.width || height != drawn.height)
         wrong.push_back("drawn size " + std::to_string(width) + " x " + std::to_string(height) +
                         " instead of " + std::to_string(drawn.width) + " x " +
                         std::to_string(drawn.height));
-    if (start + size <= b.size() && static_cast<uint8_t>(b[start + size - 769]) != 0x0C)
+    if (start + size <= b.size() &&
+        static_cast<uint8_t>(b[start + size - pcx_tail_size]) != pcx_palette_marker)
         wrong.push_back("no palette marker 0x0C in front of its last 768 bytes");
     if (wrong.empty()) return;
     std::string what = name + " is damaged: ";

@@ -1,7 +1,6 @@
 #include "export/checksum.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/descriptors.h"
 
 std::string checksum::hex() {
     uint8_t digest[SHA256_DIGEST_SIZE];
@@ -22,12 +21,13 @@ std::string checksum_of(std::string_view bytes) {
 }
 
 std::string checksum_of_file(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = open_descriptor_for_reading(path.string());
     if (fd < 0) return "";
     checksum sum;
     char buffer[1 << 16];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) sum.add({buffer, static_cast<size_t>(n)});
-    ::close(fd);
+    std::ptrdiff_t n;
+    while ((n = read_descriptor(fd, buffer, sizeof buffer)) > 0)
+        sum.add({buffer, static_cast<size_t>(n)});
+    close_descriptor(fd);
     return n < 0 ? "" : sum.hex();
 }

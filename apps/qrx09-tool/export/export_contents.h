@@ -2,8 +2,10 @@
 #pragma once
 #include "content/content_file.h"
 #include "export/issue_content.h"
+#include "export/line_clip.h"
 #include "export/text_pages.h"
 
+#include <ctime>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,15 +15,25 @@ struct export_contents {
     std::vector<std::vector<text_page>> pages; // each text's pages
     std::vector<picture_entry> pictures;       // 0..10
     std::set<std::string> files;               // written so far, relative to the folder
+    std::vector<std::vector<line_clip>> clips; // each text's spoken lines (when narrated)
 
     bool has(const std::string& file) const { return files.count(file) > 0; }
     static std::string screen_name(const text_entry& t, size_t page) {
         return "screens/" + t.name() + "-" + std::to_string(page + 1) + ".png";
+    }
+    static std::string audio_name(const text_entry& t) { return "audio/" + t.name() + ".mp3"; }
+    // Where a line of a text stands in the web page and the book, for the spoken clips.
+    static std::string line_id(size_t page, size_t line) {
+        return "l" + std::to_string(page + 1) + "-" + std::to_string(line + 1);
     }
 };
 
 constexpr const char* issue_title = "Valtorin #09";
 constexpr const char* issue_headline = "NEVELÉSÜGY AZ ANEKDOTÁK TÜKRÉBEN";
 
-// "07. kép: Fűzfavessző, nevelési módszer", for alternative texts.
-std::string picture_alt(int number, const std::string& belongs_to);
+// A picture's alternative text: its number, the text and page it stands on (or what it belongs
+// to), and what is known of it.
+std::string picture_alt(const picture_entry& picture, const std::string& belongs_to, int page = 0);
+
+// A time as the manifest and the book write it: 1996-08-26T00:00:00Z.
+std::string utc_timestamp(std::time_t t);

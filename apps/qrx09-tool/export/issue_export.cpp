@@ -2,19 +2,22 @@
 
 #include "content/content_file.h"
 #include "content/text_utf8.h"
+#include "export/archive_files.h"
+#include "export/checksum.h"
 #include "export/epub_book.h"
 #include "export/export_contents.h"
-#include "export/interruption.h"
+#include "export/narration.h"
 #include "export/output_dir.h"
 #include "export/png_indexed.h"
 #include "export/reader_runs.h"
 #include "export/web_site.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
+#include "platform/interruption.h"
 
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
@@ -49,15 +52,6 @@ bool read_content(const fs::path& path, std::string* bytes, uint64_t* size, std:
     return true;
 }
 
-std::string book_identifier(std::string_view bytes) {
-    uint64_t h = 0xcbf29ce484222325ull; // FNV-1a
-    for (char c : bytes) h = (h ^ static_cast<uint8_t>(c)) * 0x100000001b3ull;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "urn:qrx09:valtorin-09:%016llx",
-                  static_cast<unsigned long long>(h));
-    return buffer;
-}
-
 struct exporter {
     fs::path content;
     export_options options;
@@ -66,13 +60,24 @@ struct exporter {
     std::vector<text_entry> all_texts;
     std::vector<std::string> problems;
     bool content_readable = false;
+    std::string base;           // "data/" in a bag: where the export's files go in the folder
+    std::string content_sha256; // of the whole content file
+    std::time_t date = 0;       // of the export, for the manifest and the bag
+    uint64_t content_size = 0;
 
     void problem(std::string what) { problems.push_back(std::move(what)); }
     // A failure to write or a signal ends the export at the next file.
     bool stopping() const { return out.failed() || interruption_signal() != 0; }
 
     void write(const std::string& name, std::string_view bytes) {
-        if (!stopping() && out.write(name, bytes)) c.files.insert(name);
+        if (!stopping() && out.write(base + name, bytes)) c.files.insert(name);
+    }
+    // Starts one of the export's files; commit it with `done`.
+    bool begin(const std::string& name, output_file* file) {
+        return !stopping() && out.begin(base + name, file);
+    }
+    void done(const std::string& name, output_file* file) {
+        if (file->commit()) c.files.insert(name);
     }
 
     void texts(std::string_view bytes) {
@@ -116,7 +121,7 @@ struct exporter {
             if (stopping()) return;
             output_file file;
             std::string error;
-            if (out.begin(p.file_name(), &file) &&
+            if (begin(p.file_name(), &file) &&
                 write_indexed_png(&file, p.width, p.height, p.pixels.data(), p.palette, &error) &&
                 file.commit())
                 c.files.insert(p.file_name());
@@ -179,7 +184,8 @@ struct exporter {
             open_text(t);
         }
         run.key("Esc");
-        out.expect_files(out.written().size() + shots.size() + c.texts.size() + 4);
+        out.expect_files(out.written().size() + shots.size() +
+                         c.texts.size() * (options.narrate ? 2 : 1) + 6);
 
         fs::path work = out.scratch();
         if (stopping()) return;
@@ -195,7 +201,7 @@ struct exporter {
             taken[number] = true;
             output_file file;
             std::string error;
-            if (out.begin(shots[number], &file) &&
+            if (out.begin(base + shots[number], &file) &&
                 write_screen_png(&file, headless::frame(), headless::palette(), &error) &&
                 file.commit())
                 c.files.insert(shots[number]);
@@ -216,31 +222,60 @@ struct exporter {
                 problem("screens: the reader's run ended before " + shots[i] + " was shown");
     }
 
+    // Every text read aloud, one MP3 file each, and where each line's words lie in it.
+    void narration() {
+        narrator voice;
+        std::string error;
+        if (!voice.open(&error)) {
+            out.fail("cannot narrate: " + error);
+            return;
+        }
+        c.clips.resize(c.texts.size());
+        for (size_t i = 0; i < c.texts.size() && !stopping(); ++i) {
+            const std::string name = export_contents::audio_name(c.texts[i]);
+            if (!has_words(c.pages[i])) continue;
+            output_file file;
+            if (!begin(name, &file)) return;
+            if (!voice.narrate(c.pages[i], &file, &c.clips[i], &error)) {
+                if (!stopping()) out.fail("cannot narrate " + c.texts[i].title + ": " + error);
+                return;
+            }
+            done(name, &file);
+        }
+    }
+
+    void all_texts_file() {
+        output_file file;
+        if (begin(all_texts_name, &file) && put_all_texts(c, &file)) done(all_texts_name, &file);
+    }
+
     void site() {
         for (const auto& [name, text] : web_site(c)) write(name, text);
     }
 
-    void book(std::string_view bytes) {
+    void book() {
         if (stopping()) return;
         const std::string name = "valtorin-09.epub";
         std::time_t modified = 0;
-        struct stat st {};
-        if (::stat(content.c_str(), &st) == 0) modified = st.st_mtime;
+        if (int64_t seconds = 0; modified_time(content.string(), &seconds))
+            modified = static_cast<std::time_t>(seconds);
         fs::path temporary;
         std::string error;
         int error_number = 0;
-        if (!out.temporary_for(name, &temporary)) return;
-        if (!write_epub(c, out.root(), temporary, book_identifier(bytes), modified, &error,
-                        &error_number)) {
+        if (options.date) modified = *options.date;
+        if (!out.temporary_for(base + name, &temporary)) return;
+        book_facts facts{"urn:sha256:" + content_sha256, modified, options.generator,
+                         book_description(c, content_size, problems), content_sha256};
+        if (!write_epub(c, out.root() / base, temporary, facts, &error, &error_number)) {
             std::error_code ec;
             fs::remove(temporary, ec);
             if (error_number != 0)
-                out.fail(error_number, out.root() / name);
+                out.fail(error_number, out.root() / base / name);
             else
                 out.fail(error);
             return;
         }
-        if (out.commit_written(temporary, name)) c.files.insert(name);
+        if (out.commit_written(temporary, base + name)) c.files.insert(name);
     }
 
     json text_record(const text_entry& t) const {
@@ -258,7 +293,8 @@ struct exporter {
             pages = static_cast<int>(c.pages[i].size());
             for (const text_page& page : c.pages[i])
                 for (const picture_place& p : page.pictures) pictures.push_back(p.number);
-            std::vector<std::string> names{t.name() + ".txt", t.name() + ".html"};
+            std::vector<std::string> names{t.name() + ".txt", t.name() + ".html",
+                                           export_contents::audio_name(t)};
             for (int p = 0; p < pages; ++p)
                 names.push_back(export_contents::screen_name(t, static_cast<size_t>(p)));
             for (const std::string& n : names)
@@ -273,7 +309,8 @@ struct exporter {
     void manifest(uint64_t size) {
         if (stopping()) return;
         json m;
-        m["content_file"] = {{"size", size}};
+        m["content_file"] = {{"size", size}, {"sha256", content_sha256}};
+        m["date"] = utc_timestamp(date);
         json texts = json::array();
         for (const text_entry& t : all_texts) texts.push_back(text_record(t));
         m["texts"] = texts;
@@ -291,14 +328,37 @@ struct exporter {
         }
         m["pictures"] = pictures;
         m["problems"] = problems;
-        json files = out.written();
+        // The manifest describes the export's own folder (data/ in a bag).
+        json files = json::array();
+        json checksums = json::object();
+        for (const std::string& f : out.written()) {
+            if (f.rfind(base, 0) != 0) continue;
+            files.push_back(f.substr(base.size()));
+            checksums[f.substr(base.size())] = out.checksums().at(f);
+        }
         files.push_back(manifest_name);
         m["files"] = files;
         m["generator"] = options.generator;
-        json checksums = json::object();
-        for (const std::string& f : out.written()) checksums[f] = out.checksums().at(f);
         m["checksums"] = checksums;
         write(manifest_name, m.dump(2) + "\n");
+    }
+
+    // The bag's tag files, made from the checksums of everything under data/.
+    void bag_files() {
+        if (stopping()) return;
+        std::vector<bag_entry> payload;
+        for (const std::string& f : out.written()) {
+            std::error_code ec;
+            payload.push_back({f, out.checksums().at(f), fs::file_size(out.root() / f, ec)});
+        }
+        std::vector<std::pair<std::string, std::string>> tags =
+            bag_tag_files(payload, options.generator, utc_timestamp(date).substr(0, 10));
+        std::vector<bag_entry> tag_sums;
+        for (const auto& [name, text] : tags) {
+            if (!out.write(name, text)) return;
+            tag_sums.push_back({name, out.checksums().at(name), text.size()});
+        }
+        out.write(tag_manifest_name, bag_manifest_text(tag_sums));
     }
 };
 
@@ -333,13 +393,21 @@ export_result export_issue(const fs::path& content_file, const fs::path& folder,
         e.problem("the file is " + std::to_string(size) + " bytes long, but a content file is " +
                   std::to_string(content_file_size) + " bytes");
     e.content_readable = !bytes.empty();
+    e.content_sha256 = checksum_of_file(content_file);
+    e.content_size = size;
+    e.date = options.date ? *options.date : std::time(nullptr);
+    if (options.bag) e.base = bag_payload;
     e.texts(bytes);
     e.pictures(bytes);
     if (e.content_readable && !e.stopping()) e.screens();
+    if (options.narrate && !e.stopping()) e.narration();
+    e.all_texts_file();
     if (!e.stopping()) e.site();
-    e.book(bytes);
+    e.book();
+    e.write(readme_name, readme_text(e.c, options.bag));
     e.write("index.html", web_index(e.c));
     e.manifest(size);
+    if (options.bag) e.bag_files();
 
     result.problems = e.problems;
     result.kept = e.out.kept();

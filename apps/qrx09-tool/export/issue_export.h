@@ -1,13 +1,20 @@
 // The whole export of one content file into a folder: texts, pictures, screens, the web
 // site, the e-book and the manifest.
 #pragma once
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct export_options {
     std::string generator;  // "qrx09-tool export" and the version, for the manifest
     bool all_pages = false; // every page's screen, not only each text's first ones
+    bool bag = false;       // laid out as a BagIt bag: the export under data/, tag files beside
+    bool narrate = false;   // every text read aloud: MP3 files, media overlays in the book
+    // The export's date (SOURCE_DATE_EPOCH), so that two exports of one file are the same bytes;
+    // without it the manifest takes the time of the export, the book the content file's.
+    std::optional<std::time_t> date;
 };
 
 // Screens written of each text unless every page is asked for.

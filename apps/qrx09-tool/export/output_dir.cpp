@@ -1,14 +1,13 @@
 #include "export/output_dir.h"
 
+#include "platform/descriptors.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sys/file.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -42,16 +41,7 @@ std::string megabytes(uint64_t bytes) {
 }
 
 bool write_all(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = ENOSPC;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
+    return write_descriptor(fd, bytes.data(), bytes.size());
 }
 
 // Whether the generator names this tool (whatever its version).
@@ -69,7 +59,7 @@ output_file::~output_file() {
 }
 
 void output_file::discard() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) close_descriptor(fd_);
     fd_ = -1;
     if (!temporary_.empty()) {
         std::error_code ec;
@@ -100,7 +90,7 @@ bool output_file::commit() {
     bool ok = flush();
     int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 && ok) {
+    if (!close_descriptor(fd) && ok) {
         dir_->fail(errno, dir_->root() / relative_);
         ok = false;
     }
@@ -113,8 +103,8 @@ bool output_file::commit() {
 // ---- the folder
 
 output_dir::~output_dir() {
-    if (journal_fd_ >= 0) ::close(journal_fd_);
-    if (lock_fd_ >= 0) ::close(lock_fd_);
+    if (journal_fd_ >= 0) close_descriptor(journal_fd_);
+    if (lock_fd_ >= 0) close_descriptor(lock_fd_);
 }
 
 std::string output_dir::shown(std::string_view relative) const {
@@ -187,14 +177,15 @@ output_dir::opening output_dir::open(const fs::path& root, const std::string& ge
         *why = root_shown_ + " is not a folder; the export writes into a folder";
         return opening::refused;
     }
-    lock_fd_ = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool busy = false;
+    lock_fd_ = lock_folder(root_.string(), &busy);
+    if (busy) {
+        *why = "another export is writing into " + root_shown_ + "; try again when it has ended";
+        return opening::busy;
+    }
     if (lock_fd_ < 0) {
         *why = "cannot open the folder " + root_shown_ + ": " + std::strerror(errno);
         return opening::refused;
-    }
-    if (::flock(lock_fd_, LOCK_EX | LOCK_NB) != 0) {
-        *why = "another export is writing into " + root_shown_ + "; try again when it has ended";
-        return opening::busy;
     }
     if (!recognise(generator, why)) return opening::refused;
     if (!start_journal(generator)) {
@@ -234,9 +225,14 @@ bool output_dir::recognise(const std::string& generator, std::string* why) {
         }
     }
 
+    // A bag keeps the export's manifest in its data/, and its own tag files beside it.
     bool manifest_found = false;
-    if (holds_plain_file(manifest_name)) {
-        std::ifstream in(root_ / manifest_name);
+    const std::string bag_manifest = std::string(bag_payload) + manifest_name;
+    const bool bag = !holds_plain_file(manifest_name) && holds_plain_file(bag_manifest);
+    const std::string prefix = bag ? bag_payload : "";
+    const std::string manifest_at = prefix + manifest_name;
+    if (holds_plain_file(manifest_at)) {
+        std::ifstream in(root_ / manifest_at);
         nlohmann::json m = nlohmann::json::parse(in, nullptr, false);
         bool made_here = m.is_object() && m.contains("generator") && m["generator"].is_string() &&
                          ours(m["generator"].get<std::string>(), generator) &&
@@ -245,9 +241,19 @@ bool output_dir::recognise(const std::string& generator, std::string* why) {
             manifest_found = true;
             for (const auto& [file, sum] : m["checksums"].items())
                 if (sum.is_string() && is_checksum(sum.get<std::string>()))
-                    known_[file].insert(sum.get<std::string>());
+                    known_[prefix + file].insert(sum.get<std::string>());
             // The manifest itself is the proof: it is the export's as it is now.
-            known_[manifest_name].insert(checksum_of_file(root_ / manifest_name));
+            known_[manifest_at].insert(checksum_of_file(root_ / manifest_at));
+            if (bag && holds_plain_file(tag_manifest_name)) {
+                std::ifstream tags(root_ / tag_manifest_name);
+                std::string line;
+                while (std::getline(tags, line))
+                    if (line.size() > checksum_digits + 2 &&
+                        is_checksum(line.substr(0, checksum_digits)))
+                        known_[line.substr(checksum_digits + 2)].insert(
+                            line.substr(0, checksum_digits));
+                known_[tag_manifest_name].insert(checksum_of_file(root_ / tag_manifest_name));
+            }
         } else if (!journal_found) {
             if (m.is_object() && m.contains("files") && m.contains("texts") &&
                 !m.contains("checksums"))
@@ -297,16 +303,16 @@ bool output_dir::start_journal(const std::string& generator) {
         for (const std::string& sum : sums) text += journal_done + sum + " " + file + "\n";
     fs::path fresh = root_ / (std::string(journal_name) + ".part");
     fs::remove(fresh, ec);
-    int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    int fd = create_descriptor(fresh.string());
     if (fd < 0 || !write_all(fd, text)) {
         fail(errno, fresh);
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0) close_descriptor(fd);
         fs::remove(fresh, ec);
         return false;
     }
-    if (::rename(fresh.c_str(), (root_ / journal_name).c_str()) != 0) {
+    if (std::rename(fresh.c_str(), (root_ / journal_name).c_str()) != 0) {
         fail(errno, root_ / journal_name);
-        ::close(fd);
+        close_descriptor(fd);
         fs::remove(fresh, ec);
         return false;
     }
@@ -357,8 +363,7 @@ bool output_dir::begin(std::string_view relative, output_file* file) {
         return false;
     }
     // Never through a file or link that is already there.
-    file->fd_ = ::open(file->temporary_.c_str(),
-                       O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    file->fd_ = create_descriptor(file->temporary_.string());
     if (file->fd_ < 0) {
         fail(errno, root_ / relative);
         file->temporary_.clear();
@@ -407,7 +412,7 @@ bool output_dir::place(const fs::path& temporary, std::string_view relative,
     }
     // Entered before it is in place, so that a run cut short between the two still knows it.
     journal(journal_done + sum + " " + name);
-    if (failed() || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (failed() || std::rename(temporary.c_str(), target.c_str()) != 0) {
         fail(errno, target);
         fs::remove(temporary, ec);
         return false;
@@ -447,10 +452,16 @@ void output_dir::remove_scratch() {
 
 void output_dir::finish() {
     std::error_code ec;
-    for (const auto& [file, sum] : known_)
-        if (!checksums_.count(file) && replaceable(file)) fs::remove(root_ / file, ec);
+    for (const auto& [file, sum] : known_) {
+        if (checksums_.count(file) || !replaceable(file)) continue;
+        fs::remove(root_ / file, ec);
+        // The folders it leaves empty go too (such as data/ when a bag becomes a plain export).
+        for (fs::path folder = fs::path(file).parent_path(); !folder.empty();
+             folder = folder.parent_path())
+            if (!fs::is_empty(root_ / folder, ec) || !fs::remove(root_ / folder, ec)) break;
+    }
     remove_scratch();
-    if (journal_fd_ >= 0) ::close(journal_fd_);
+    if (journal_fd_ >= 0) close_descriptor(journal_fd_);
     journal_fd_ = -1;
     fs::remove(root_ / journal_name, ec);
 }

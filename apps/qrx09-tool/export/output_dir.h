@@ -16,6 +16,9 @@
 #include "export/checksum.h"
 
 constexpr const char* manifest_name = "manifest.json";
+// In a BagIt bag the export lies in data/, and its tag manifest beside it.
+constexpr const char* bag_payload = "data/";
+constexpr const char* tag_manifest_name = "tagmanifest-sha256.txt";
 
 class output_dir;
 

@@ -5,17 +5,17 @@
 #include "platform/console.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
+#include "platform/run_state.h"
+#include "platform/terminal.h"
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 bool decode_picture(const fs::path& content_file, uint32_t position, int16_t number, uint16_t width,
                     uint16_t height, std::vector<uint8_t>* pixels) {
     if (width > screen_width || height > screen_height) return false;
-    headless::reset_machine();
+    reset_run_state();
     constexpr int16_t protect_nothing = -1; // every pixel drawn as decoded
     constexpr int16_t left = 0, top = 0;
     try {
@@ -34,25 +34,11 @@ bool decode_picture(const fs::path& content_file, uint32_t position, int16_t num
 
 namespace {
 
-// Standard output goes to /dev/null while the reader runs; the export's own report stays clean.
+// Standard output goes nowhere while the reader runs; the export's own report stays clean.
 class console_silenced {
   public:
-    console_silenced() {
-        std::fflush(stdout);
-        saved_ = dup(STDOUT_FILENO);
-        int null = ::open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDOUT_FILENO);
-            close(null);
-        }
-    }
-    ~console_silenced() {
-        std::fflush(stdout);
-        if (saved_ >= 0) {
-            dup2(saved_, STDOUT_FILENO);
-            close(saved_);
-        }
-    }
+    console_silenced() : saved_(send_stream_nowhere(standard_stream::output)) {}
+    ~console_silenced() { put_back_stream(standard_stream::output, saved_); }
     console_silenced(const console_silenced&) = delete;
     console_silenced& operator=(const console_silenced&) = delete;
 
@@ -80,7 +66,7 @@ bool run_reader(const fs::path& work, const screen_run& run, const screen_taker&
         *error = "cannot enter " + work.string() + ": " + ec.message();
         return false;
     }
-    headless::reset_machine();
+    reset_run_state();
     headless::set_mouse_installed(false);
     headless::load_script(std::move(lines));
     headless::take_dumps([&take](const std::string& name) { return take(std::stoul(name)); });

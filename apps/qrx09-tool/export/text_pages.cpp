@@ -25,8 +25,8 @@ std::vector<text_page> lay_out_text(std::string_view bytes) {
             break;
         case text_step_kind::glyph:
             // The glyph of 0x00 is empty: a blank cell.
-            line.push_back(
-                {step.byte == 0 ? U' ' : code_page_to_unicode(step.byte), step.highlight});
+            line.push_back({step.byte == 0 ? U' ' : code_page_to_unicode(step.byte), step.highlight,
+                            step.byte});
             break;
         case text_step_kind::picture:
             if (step.number < picture_count)

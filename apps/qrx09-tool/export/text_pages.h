@@ -9,6 +9,7 @@
 struct text_cell {
     char32_t character; // what the glyph shows; U+0020 for a blank cell
     bool highlight;
+    uint8_t byte = ' '; // the text's byte, for telling drawing from words
 };
 
 struct picture_place {

@@ -4,6 +4,7 @@
 #include "export/page_markup.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -56,12 +57,12 @@ std::string menu_list(const export_contents& c, const menu_table& table, const c
     return out + "</ul>\n";
 }
 
-picture_ref web_picture(const void* context, int number) {
+picture_ref web_picture(const void* context, int number, int page) {
     const auto* pair =
         static_cast<const std::pair<const export_contents*, const text_entry*>*>(context);
     const picture_entry& p = pair->first->pictures[number];
     if (!pair->first->has(p.file_name())) return {};
-    return {p.file_name(), p.width, p.height, picture_alt(number, pair->second->title)};
+    return {p.file_name(), p.width, p.height, picture_alt(p, pair->second->title, page)};
 }
 
 std::string text_page_html(const export_contents& c, size_t index) {
@@ -80,6 +81,10 @@ std::string text_page_html(const export_contents& c, size_t index) {
                ".html\">Következő: " + escape_markup(n.title) + "</a></li>\n";
     }
     out += "</ul></nav>\n<h1>" + escape_markup(t.title) + "</h1>\n</header>\n<main>\n";
+    const std::string audio = export_contents::audio_name(t);
+    if (c.has(audio))
+        out += "<p class=\"narration\"><audio controls=\"controls\" preload=\"none\" src=\"" +
+               audio + "\" aria-label=\"A szöveg felolvasva\"></audio></p>\n";
     std::pair<const export_contents*, const text_entry*> context{&c, &t};
     const auto& pages = c.pages[index];
     for (size_t p = 0; p < pages.size(); ++p) {
@@ -88,6 +93,18 @@ std::string text_page_html(const export_contents& c, size_t index) {
                             web_picture, &context, c.has(screen) ? screen : "");
     }
     return out + "</main>\n" + tail;
+}
+
+// A section of links to those of the files that were written; nothing when none was.
+std::string links_section(const export_contents& c, const char* heading,
+                          std::initializer_list<std::pair<const char*, const char*>> links) {
+    std::string items;
+    for (const auto& [file, words] : links)
+        if (c.has(file))
+            items += "<li><a href=\"" + std::string(file) + "\">" + words + "</a></li>\n";
+    if (items.empty()) return "";
+    return "<section>\n<h2>" + std::string(heading) + "</h2>\n<ul>\n" + items +
+           "</ul>\n</section>\n";
 }
 
 std::string index_html(const export_contents& c) {
@@ -103,27 +120,35 @@ std::string index_html(const export_contents& c) {
     const picture_entry& menu = c.pictures[menu_picture];
     if (c.has(menu.file_name()))
         out += "<p class=\"picture\"><img src=\"" + menu.file_name() + "\" alt=\"" +
-               escape_markup(picture_alt(menu_picture, "a főmenü")) + "\" width=\"" +
+               escape_markup(picture_alt(menu, "a főmenü mellett")) + "\" width=\"" +
                std::to_string(menu.width) + "\" height=\"" + std::to_string(menu.height) +
                "\" /></p>\n";
     out += "</div>\n";
-    std::string screens;
-    for (const auto& [file, words] :
-         {std::pair<std::string, const char*>{"screens/menu.png", "a főmenü"},
-          {"screens/info-menu.png", "az információk menüje"},
-          {"screens/help.png", "a súgó"}})
-        if (c.has(file)) screens += "<li><a href=\"" + file + "\">" + words + "</a></li>\n";
-    if (!screens.empty())
-        out += "<section>\n<h2>Képernyőképek</h2>\n<ul>\n" + screens + "</ul>\n</section>\n";
-    if (c.has("valtorin-09.epub"))
-        out += "<p><a href=\"valtorin-09.epub\">Az e-könyv (EPUB)</a></p>\n";
+    out += links_section(c, "Képernyőképek",
+                         {{"screens/menu.png", "a főmenü"},
+                          {"screens/info-menu.png", "az információk menüje"},
+                          {"screens/help.png", "a súgó"}});
+    out += links_section(c, "Fájlok",
+                         {{"valtorin-09.epub", "Az e-könyv (EPUB)"},
+                          {"valtorin-09.txt", "Minden szöveg egy fájlban (UTF-8)"},
+                          {"README.txt", "Mi micsoda ebben a mappában (README.txt)"}});
     return out + "</main>\n" + tail;
 }
 
 } // namespace
 
-std::string picture_alt(int number, const std::string& belongs_to) {
-    return picture_number(number) + ". kép: " + belongs_to;
+std::string picture_alt(const picture_entry& p, const std::string& belongs_to, int page) {
+    std::string out = picture_number(p.number) + ". kép";
+    if (page > 0)
+        out += " a(z) „" + belongs_to + "” című szöveg " + std::to_string(page) + ". oldalán";
+    else
+        out += ", " + belongs_to;
+    // What the issue's picture table says of its pictures.
+    const char* kind = p.number == frame_picture                           ? "a képernyő kerete"
+                       : (p.number >= 1 && p.number <= 4) || p.number == 6 ? "portréfénykép"
+                                                                           : "fekete-fehér metszet";
+    return out + ": " + kind + ", " + std::to_string(p.width) + " × " + std::to_string(p.height) +
+           " képpont";
 }
 
 std::vector<std::pair<std::string, std::string>> web_site(const export_contents& contents) {

@@ -1,12 +1,12 @@
 #include "export/zip_library.h"
 
-#include <dlfcn.h>
+#include "platform/shared_library.h"
 
 namespace {
 
 // Looks one function up by its name; false when the library lacks it.
-template <class F> bool find(void* handle, const char* name, F* function) {
-    *function = reinterpret_cast<F>(dlsym(handle, name));
+template <class F> bool find(shared_library* handle, const char* name, F* function) {
+    *function = reinterpret_cast<F>(shared_library_function(handle, name));
     return *function != nullptr;
 }
 
@@ -16,11 +16,10 @@ const zip_library* load_zip_library(std::string* error) {
     static zip_library library{};
     static bool loaded = false;
     if (loaded) return &library;
-    // The library's run-time name, as its development package links it.
-    void* handle = dlopen("libzip.so.4", RTLD_NOW | RTLD_LOCAL);
+    std::string why;
+    shared_library* handle = load_shared_library("zip", 4, &why);
     if (!handle) {
-        const char* why = dlerror();
-        *error = std::string("cannot load libzip: ") + (why ? why : "not found");
+        *error = "cannot load libzip: " + why;
         return nullptr;
     }
     zip_library& z = library;
@@ -37,10 +36,10 @@ const zip_library* load_zip_library(std::string* error) {
                find(handle, "zip_source_free", &z.source_free) &&
                find(handle, "zip_file_add", &z.file_add) &&
                find(handle, "zip_set_file_compression", &z.set_file_compression) &&
-               find(handle, "zip_file_set_mtime", &z.file_set_mtime);
+               find(handle, "zip_file_set_dostime", &z.file_set_dostime);
     if (!all) {
         *error = "cannot load libzip: a function is missing from it";
-        dlclose(handle);
+        unload_shared_library(handle);
         return nullptr;
     }
     loaded = true;

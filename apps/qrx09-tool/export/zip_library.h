@@ -21,7 +21,7 @@ struct zip_library {
     decltype(&::zip_source_free) source_free;
     decltype(&::zip_file_add) file_add;
     decltype(&::zip_set_file_compression) set_file_compression;
-    decltype(&::zip_file_set_mtime) file_set_mtime;
+    decltype(&::zip_file_set_dostime) file_set_dostime;
 };
 
 // The library's functions, loaded on the first call; null, and *error saying why, when it

@@ -3,6 +3,7 @@
 #include "content/content_file.h"
 #include "content/markup_bytes.h"
 #include "content/text_walk.h"
+#include "platform/screen_geometry.h"
 #include "sample/frame_picture.h"
 #include "sample/pcx_encoder.h"
 #include "sample/pictures.h"
@@ -13,9 +14,6 @@
 #include <algorithm>
 #include <cstring>
 namespace {
-
-constexpr int line_cells = 76;
-constexpr int page_line_feeds = 24;
 
 // Picture 5's data is short of its last 57 pixels, as the menu picture is.
 constexpr uint32_t short_pixels_of_picture_5 = 57;
@@ -101,18 +99,18 @@ void append_text_padding(std::string* text, size_t count, std::string_view tail)
                                                           step.kind != text_step_kind::page_end;)
         tail_cells = tail_walk.column();
     while (count > 0) {
-        int room = std::max(0, line_cells - column - tail_cells);
+        int room = std::max(0, page_columns - column - tail_cells);
         if (count <= static_cast<size_t>(room) || count == 1) {
             text->append(count, ' ');
             break;
         }
-        if (line_feeds == page_line_feeds && column == 0) {
+        if (line_feeds == page_lines && column == 0) {
             text->push_back(static_cast<char>(byte_page_break));
             line_feeds = 0;
             --count;
             continue;
         }
-        size_t blanks = std::min<size_t>(std::max(0, line_cells - column), count - 2);
+        size_t blanks = std::min<size_t>(std::max(0, page_columns - column), count - 2);
         text->append(blanks, ' ');
         text->append("\r\n");
         count -= blanks + 2;

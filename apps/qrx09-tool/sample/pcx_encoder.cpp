@@ -3,13 +3,13 @@
 // over the groups before the codes are written.
 #include "sample/pcx_encoder.h"
 
+#include "content/pcx_header.h"
+
 #include <algorithm>
 
 namespace {
 
-constexpr uint32_t header_size = 128;
-constexpr uint32_t tail_size = 769; // 0x0C and the palette
-constexpr uint32_t max_run = 63;
+constexpr uint32_t max_run = pcx_max_run;
 
 struct group {
     uint8_t value;
@@ -18,7 +18,7 @@ struct group {
 };
 
 bool single_allowed(uint8_t value) {
-    return value < 192;
+    return !pcx_is_run(value);
 }
 
 uint32_t runs_for(uint32_t pixels) {
@@ -51,25 +51,16 @@ bool split(const group& g, uint32_t* runs, uint32_t* singles) {
     return false;
 }
 
-void put_word(std::vector<uint8_t>& out, size_t at, uint16_t value) {
-    out[at] = static_cast<uint8_t>(value & 0xFF);
-    out[at + 1] = static_cast<uint8_t>(value >> 8);
-}
-
 void write_header(const pcx_image& image, std::vector<uint8_t>& out) {
-    out.assign(header_size, 0);
-    out[0] = 10; // manufacturer
-    out[1] = 5;  // version
-    out[2] = 1;  // run-length encoding
-    out[3] = 8;  // bits per pixel
-    put_word(out, 8, static_cast<uint16_t>(image.pixel_width - 1));
-    put_word(out, 10, static_cast<uint16_t>(image.height - 1));
-    put_word(out, 12, 75); // resolution
-    put_word(out, 14, 75);
-    std::copy(image.palette, image.palette + 48, out.begin() + 16);
-    out[65] = 1; // planes
-    put_word(out, 66, image.bytes_per_line);
-    put_word(out, 68, 1); // palette type: colour or monochrome
+    pcx_header h;
+    h.xmax = static_cast<uint16_t>(image.pixel_width - 1);
+    h.ymax = static_cast<uint16_t>(image.height - 1);
+    h.horizontal_dpi = h.vertical_dpi = 75;
+    std::copy(image.palette, image.palette + 48, h.colour_map);
+    h.bytes_per_line = image.bytes_per_line;
+    h.palette_type = 1; // colour or monochrome
+    out.assign(pcx_header_size, 0);
+    write_pcx_header(h, out.data());
 }
 
 } // namespace
@@ -106,7 +97,7 @@ bool encode_pcx_exact(const pcx_image& image, uint32_t size, uint32_t short_pixe
         most += longest(g);
         any_single = any_single || single_allowed(g.value);
     }
-    const uint64_t overhead = header_size + tail_size;
+    const uint64_t overhead = pcx_header_size + pcx_tail_size;
     if (size < overhead + least)
         return fail("size " + std::to_string(size) + " is below the shortest encoding, " +
                     std::to_string(overhead + least) + " bytes");
@@ -144,13 +135,13 @@ bool encode_pcx_exact(const pcx_image& image, uint32_t size, uint32_t short_pixe
         for (uint32_t r = 0; r < runs; ++r) {
             // Even lengths over the runs still to write, each 1..63.
             uint32_t count = (left + (runs - r) - 1) / (runs - r);
-            out.push_back(static_cast<uint8_t>(0xC0 | count));
+            out.push_back(pcx_run_code(static_cast<uint8_t>(count)));
             out.push_back(g.value);
             left -= count;
         }
     }
-    out.push_back(0x0C);
-    out.insert(out.end(), image.palette, image.palette + 768);
+    out.push_back(pcx_palette_marker);
+    out.insert(out.end(), image.palette, image.palette + pcx_palette_size);
     if (out.size() != size) return fail("internal size mismatch");
     return true;
 }

@@ -117,12 +117,16 @@
     },
     waited(quiet) {
       waitsQuiet = quiet ? waitsQuiet + 1 : 0;
+      // On the way to a place from a running reader: the first F10 only closed the help page.
+      if (leaving && page.settled() && !canvas.hidden) feedKey({ code: 'F10', key: '' });
+      if (arriving && page.settled()) holdView(false);
       // Once the main menu waits, the keys to the place the address names (they only join
       // the queue, so settled() is false from here until the reader has taken them).
       if (placeKeys && page.settled() && !canvas.hidden) {
         const keys = placeKeys;
         placeKeys = null;
         for (const code of keys) feedKey({ code, key: '' });
+        arriving = heldFrame !== null;
       }
     },
     console: consoleBytes,
@@ -265,8 +269,9 @@
     write(text + '\n');
   }
 
-  // Saved texts: the folder goes to IndexedDB after each save and the file to the user.
-  function offerSaved(path) {
+  // Saved texts: the folder goes to IndexedDB after each save and the file to the user, and
+  // saved.js offers it in UTF-8 too.
+  function offerSaved(path, utf8) {
     let bytes;
     try {
       bytes = FS.readFile(path);
@@ -285,6 +290,7 @@
     link.remove();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
     page.saves.push(name);
+    if (window.qrxSaved) window.qrxSaved.offer(name, utf8);
   }
 
   // The saved texts in the reader's folder, known by the reader's own rule. The wasm module is
@@ -309,7 +315,8 @@
       if (isSavedName(to)) {
         const path = to.startsWith('/') ? to : FS.cwd() + '/' + to;
         savedPaths.add(path);
-        setTimeout(() => offerSaved(path), 0);
+        const utf8 = Module.ccall('web_saved_text_utf8', 'string', ['string'], [path]);
+        setTimeout(() => offerSaved(path, utf8), 0);
       }
       return result;
     };
@@ -361,6 +368,44 @@
   window.addEventListener('keydown', () => { if (!note.hidden) showNote(''); });
   canvas.addEventListener('pointerdown', () => { if (!note.hidden) showNote(''); });
 
+  // Takes the reader to the place an address names (search.js asks for a hit's), as opening
+  // that address does: a running reader is ended first, by F10 as the user ends it, and the
+  // keys are reckoned once it has ended (the module is never asked while the reader waits).
+  let leaving = false, leavingFor = '', arriving = false, heldFrame = null;
+  page.goTo = (hash) => {
+    if (running) {
+      leavingFor = hash;
+      if (!leaving) {
+        holdView(true);
+        feedKey({ code: 'F10', key: '' });
+      }
+      leaving = true;
+      return;
+    }
+    placeKeys = keysToPlace(hash);
+    arriving = heldFrame !== null && !placeKeys; // no keys: the held frame goes at the menu
+    run();
+  };
+
+  // Meanwhile the last frame stays in sight over the view, so that the farewell and the start
+  // on the way do not flash by.
+  function holdView(hold) {
+    if (hold && !heldFrame && !canvas.hidden) {
+      heldFrame = document.createElement('canvas');
+      heldFrame.width = 640;
+      heldFrame.height = 480;
+      heldFrame.getContext('2d').drawImage(canvas, 0, 0);
+      heldFrame.id = 'held-screen';
+      heldFrame.setAttribute('aria-hidden', 'true');
+      heldFrame.style.cssText = canvas.style.cssText;
+      canvas.after(heldFrame);
+    } else if (!hold && heldFrame) {
+      heldFrame.remove();
+      heldFrame = null;
+      arriving = false;
+    }
+  }
+
   let runs = 0;
   function run() {
     if (runs++ === 0) goToPlace();
@@ -383,11 +428,16 @@
       restart.focus();
       page.state = 'ended';
       page.status = status;
+      if (leaving) {
+        leaving = false;
+        page.goTo(leavingFor);
+      }
     });
   }
 
   function begin(bytes, name) {
     start.hidden = true;
+    page.issue = bytes; // for the search
     heading.classList.add('unseen');
     FS.writeFile(home + '/' + contentName, bytes);
     const note = sizeWords(name, bytes.length);

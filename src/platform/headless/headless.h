@@ -13,9 +13,8 @@
 
 namespace headless {
 
-// A fresh machine and host: text mode, black screen and palette, adapter 16, a mouse driver,
-// empty keyboard, no script, clock 0.
-void reset_machine();
+// reset_run_state (platform/run_state.h) makes a fresh machine and host: text mode, black
+// screen and palette, adapter 16, a mouse driver, empty keyboard, no script, clock 0.
 
 void set_adapter(int16_t code);
 void set_mouse_installed(bool installed);
@@ -56,7 +55,7 @@ bool script_used_up();
 void push_key(uint8_t code);
 // A program that takes the screens itself: each dump line's screen goes to `take` (with the
 // line's name) instead of a file. When it returns false the rest of the script is dropped, so
-// the reader leaves as when the script is used up. Cleared by reset_machine.
+// the reader leaves as when the script is used up. Cleared by reset_run_state.
 void take_dumps(std::function<bool(const std::string& name)> take);
 // Output files a shot or dump failed to write; the runner reports them.
 const std::vector<std::string>& shot_errors();

@@ -76,11 +76,6 @@ const script_line& next_event_line() {
 
 } // namespace
 
-void reset_machine() {
-    machine_reset();
-    host() = host_state{};
-}
-
 void set_adapter(int16_t code) {
     host().adapter = code;
 }
@@ -114,6 +109,10 @@ const std::vector<std::string>& shot_errors() {
 } // namespace headless
 
 using headless::host;
+
+void host_reset() {
+    host() = headless::host_state{};
+}
 
 int16_t host_identify_adapter() {
     return host().adapter;

@@ -1,36 +1,17 @@
 // The screen as shown, as a PNG or raw; either file appears whole or not at all, and never in
 // place of another.
 #include "platform/headless/headless.h"
+#include "platform/interruption.h"
 #include "platform/new_file.h"
 #include "platform/png/png_writer.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <pthread.h>
 
 namespace headless {
 
 namespace {
-
-// While a shot is written, the signals that end a run by default (Ctrl+C, a kill) wait until
-// it is whole and named or gone, so that they leave neither half a file nor a hidden one.
-class held_signals {
-  public:
-    held_signals() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, s);
-        pthread_sigmask(SIG_BLOCK, &held, &before_);
-    }
-    ~held_signals() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-    held_signals(const held_signals&) = delete;
-    held_signals& operator=(const held_signals&) = delete;
-
-  private:
-    sigset_t before_;
-};
 
 std::string not_written(const std::string& path, int error, const std::string& otherwise) {
     if (error == EEXIST)
@@ -51,7 +32,7 @@ std::vector<uint8_t> shown_rgb() {
 }
 
 bool write_png(const std::string& path, std::string* error) {
-    held_signals held;
+    end_requests_held held; // the file is left whole and named, or gone
     png_writer::failure why;
     if (png_writer::save(
             path, png_writer::screen(frame(), palette(), png_writer::picture::kind::rgb), {}, &why))
@@ -61,7 +42,7 @@ bool write_png(const std::string& path, std::string* error) {
 }
 
 bool write_raw(const std::string& path, std::string* error) {
-    held_signals held;
+    end_requests_held held; // the file is left whole and named, or gone
     new_file file;
     int failed = 0;
     if (!new_file_create(&file, path)) {

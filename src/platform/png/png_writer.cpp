@@ -1,15 +1,14 @@
 #include "platform/png/png_writer.h"
 
+#include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/new_file.h"
 
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <png.h>
-#include <unistd.h>
 #include <vector>
 #include <zlib.h>
 
@@ -157,14 +156,10 @@ bool write_to_new_path(const std::string& path, const picture& image, const opti
                        failure* why) {
     failure ignored;
     failure* f = why ? why : &ignored;
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    std::FILE* file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    errno = 0;
+    std::FILE* file = create_new_file(path);
     if (!file) {
         *f = failure{"cannot create the file", errno ? errno : EIO, true};
-        if (fd >= 0) {
-            close(fd);
-            unlink(path.c_str());
-        }
         return false;
     }
     bool ok = write(file, image, how, f);
@@ -173,7 +168,7 @@ bool write_to_new_path(const std::string& path, const picture& image, const opti
         *f = failure{"cannot write the picture", errno ? errno : EIO, true};
         ok = false;
     }
-    if (!ok) unlink(path.c_str());
+    if (!ok) std::remove(path.c_str());
     return ok;
 }
 

@@ -1,10 +1,10 @@
 #include "platform/sdl/desktop.h"
 
 #include "platform/sdl/window.h"
+#include "platform/terminal.h"
 
 #include <cstring>
 #include <libintl.h>
-#include <unistd.h>
 #include <utility>
 
 namespace sdl_backend {
@@ -23,7 +23,7 @@ void set_window_icon(std::vector<uint32_t> argb, int size) {
 }
 
 bool stderr_is_terminal() {
-    return isatty(STDERR_FILENO) != 0;
+    return is_terminal(standard_stream::error);
 }
 
 void show_message_without_terminal(const std::string& title, const std::string& text) {

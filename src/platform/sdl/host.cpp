@@ -6,14 +6,14 @@
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/speech.h"
 #include "platform/sdl/window.h"
+#include "platform/stdio/terminal_key.h"
+#include "platform/terminal.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <libintl.h>
-#include <unistd.h>
 
 using sdl_backend::state;
 
@@ -45,11 +45,7 @@ bool sdl_backend::open_display(std::string* why) {
     sdl_backend::catch_window_loss();
     // The drivers SDL tries on its way (Wayland's library among them) complain on standard
     // error of what they miss; the one reason that counts is said by the caller.
-    std::fflush(stderr);
-    int saved_stderr = dup(STDERR_FILENO);
-    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_stderr >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
+    int saved_stderr = send_stream_nowhere(standard_stream::error);
     bool up = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!up) {
         *why = SDL_GetError();
@@ -61,10 +57,7 @@ bool sdl_backend::open_display(std::string* why) {
         up = false;
     }
     if (!up) SDL_Quit();
-    if (saved_stderr >= 0) {
-        dup2(saved_stderr, STDERR_FILENO);
-        close(saved_stderr);
-    }
+    put_back_stream(standard_stream::error, saved_stderr);
     if (!up) {
         if (why->empty()) *why = gettext("SDL gives no reason");
         return false;
@@ -73,6 +66,9 @@ bool sdl_backend::open_display(std::string* why) {
     set_notice_listener(sdl_backend::show_note);
     return true;
 }
+
+// The display, the window and their settings last for the program's whole life, across runs.
+void host_reset() {}
 
 int16_t host_identify_adapter() {
     // The window program has opened the display before the reader starts (and ends with its
@@ -123,7 +119,7 @@ uint8_t host_text_mode_key() {
     for (;;) {
         sdl_backend::pump_events();
         throw_if_closing();
-        int key = sdl_backend::terminal_key(100);
+        int key = terminal_key(100);
         if (key >= 0) return static_cast<uint8_t>(key);
     }
 }

@@ -1,5 +1,8 @@
 // Screenshots: the 640x480 screen as the reader shows it, written as a PNG into the user's
 // pictures folder under a name with the date and time.
+#include "platform/calendar.h"
+#include "platform/child_process.h"
+#include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/new_file.h"
 #include "platform/notices.h"
@@ -8,39 +11,32 @@
 #include "platform/words_table.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace sdl_backend {
 
 namespace {
 
 bool is_folder(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return !path.empty() && kind_of(path) == path_kind::folder;
 }
 
 // xdg-user-dir's PICTURES folder when it is there, else the home folder. The command is fixed;
 // nothing from outside goes into it.
 std::string pictures_folder() {
     std::string folder;
-    if (std::FILE* p = popen("xdg-user-dir PICTURES 2>/dev/null", "r")) {
-        char line[PATH_MAX];
-        if (std::fgets(line, sizeof line, p)) folder = line;
-        pclose(p);
+    if (std::string program = program_on_path("xdg-user-dir"); !program.empty()) {
+        run_for_output({program, "PICTURES"}, {}, &folder, true);
+        // Its first line only.
+        if (size_t end = folder.find('\n'); end != std::string::npos) folder.resize(end + 1);
         while (!folder.empty() && (folder.back() == '\n' || folder.back() == '/'))
             folder.pop_back();
     }
     if (is_folder(folder)) return folder;
-    const char* home = std::getenv("HOME");
-    if (home && is_folder(home)) return home;
-    if (passwd* pw = getpwuid(getuid()); pw && is_folder(pw->pw_dir)) return pw->pw_dir;
+    if (std::string home = home_folder(); is_folder(home)) return home;
+    if (std::string home = home_folder_of_user(); is_folder(home)) return home;
     return ".";
 }
 
@@ -48,9 +44,7 @@ std::string pictures_folder() {
 
 std::string take_screenshot() {
     std::string folder = pictures_folder();
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    std::tm local = local_calendar_time(std::time(nullptr));
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "qrx09-%Y%m%d-%H%M%S", &local);
     std::string name;

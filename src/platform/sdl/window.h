@@ -1,5 +1,5 @@
 // The window host's own state and its parts: the SDL window and how it shows the machine's
-// frame, SDL's events turned into the machine's input, and the terminal in text mode.
+// frame, and SDL's events turned into the machine's input.
 #pragma once
 #include <SDL.h>
 
@@ -62,8 +62,5 @@ void clear_note_if_due();
 // Writes the screen as shown, 640x480, as a PNG into the user's pictures folder; returns the
 // note that says where, or why not.
 std::string take_screenshot();
-
-// Text mode: a key from the terminal, without echo; -1 when none is there after `wait_ms`.
-int terminal_key(int wait_ms);
 
 } // namespace sdl_backend

@@ -120,9 +120,16 @@ void to_page(const utterance& said) {
 // channel's sink is constant-initialized, so this may run among the static initializers).
 [[maybe_unused]] const bool page_hears = (set_words_sink(to_page), true);
 
+// Whether the reader drew since the last look; the frame then waits to be presented.
+bool take_drawing() {
+    if (!machine_take_changed()) return false;
+    present_pending = true;
+    return true;
+}
+
 // Puts the frame on the canvas through the palette, at most once an animation frame.
 void present_if_due() {
-    if (machine_take_changed()) present_pending = true;
+    take_drawing();
     if (!screen_open || !present_pending || !page_frame_due()) return;
     uint32_t argb[256];
     machine_colours_argb(argb);
@@ -139,6 +146,9 @@ void present_if_due() {
 }
 
 } // namespace
+
+// The page and its canvas last for the page's whole life, across runs.
+void host_reset() {}
 
 int16_t host_identify_adapter() {
     return page_has_canvas() ? 16 : 0;
@@ -159,7 +169,7 @@ void host_close_screen() {
 void host_wait_for_input(uint32_t ms) {
     // Whether the reader drew or got input since the last wait that slept, for page.settled.
     static bool busy = false;
-    busy = busy || machine.changed;
+    busy = busy || take_drawing();
     bool input = take_events();
     present_if_due();
     busy = busy || input;
@@ -169,7 +179,7 @@ void host_wait_for_input(uint32_t ms) {
             emscripten_sleep(ms); // a pause sleeps its time
         else
             page_sleep(ms < idle_sleep_ms ? ms : idle_sleep_ms, present_pending);
-        busy = busy || machine.changed || take_events();
+        busy = busy || take_drawing() || take_events();
         present_if_due();
     }
     bool quiet = screen_open && !busy && !present_pending;

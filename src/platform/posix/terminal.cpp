@@ -1,0 +1,70 @@
+// The standard streams and the terminal on a POSIX system.
+#include "platform/terminal.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+int descriptor(standard_stream stream) {
+    switch (stream) {
+    case standard_stream::input:
+        return STDIN_FILENO;
+    case standard_stream::output:
+        return STDOUT_FILENO;
+    case standard_stream::error:
+        return STDERR_FILENO;
+    }
+    return -1;
+}
+
+termios before_keys{};
+
+} // namespace
+
+bool is_terminal(standard_stream stream) {
+    return isatty(descriptor(stream)) != 0;
+}
+
+bool begin_keys_one_by_one() {
+    if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &before_keys) != 0) return false;
+    termios raw = before_keys;
+    raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    return true;
+}
+
+void end_keys_one_by_one() {
+    tcsetattr(STDIN_FILENO, TCSANOW, &before_keys);
+}
+
+bool standard_input_ready(int wait_ms) {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    return poll(&p, 1, wait_ms) > 0;
+}
+
+bool read_standard_input(unsigned char* byte) {
+    return read(STDIN_FILENO, byte, 1) == 1;
+}
+
+int send_stream_nowhere(standard_stream stream) {
+    std::fflush(stream == standard_stream::error ? stderr : stdout);
+    int fd = descriptor(stream);
+    int saved = dup(fd);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0) dup2(null, fd);
+    if (null >= 0) close(null);
+    return saved;
+}
+
+void put_back_stream(standard_stream stream, int handle) {
+    std::fflush(stream == standard_stream::error ? stderr : stdout);
+    if (handle < 0) return;
+    dup2(handle, descriptor(stream));
+    close(handle);
+}
