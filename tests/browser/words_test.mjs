@@ -9,13 +9,11 @@
 //   node words_test.mjs SITE_DIR QRX09_TOOL [CHROMIUM]
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 import { serve } from './static_server.mjs';
-import { launch, scratch, settled } from './shots.mjs';
+import { axeViolations as violations, launch, scratch, settled } from './shots.mjs';
 
 const [site, tool, browserPath = '/usr/bin/chromium'] = process.argv.slice(2).map((a) => path.resolve(a));
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 function fail(message) {
   console.error('words test: ' + message);
@@ -69,10 +67,7 @@ function speechStandIn(voices) {
 }
 
 async function axeViolations(page, where) {
-  await page.addScriptTag({ path: axePath });
-  const found = await page.evaluate(async () => (await axe.run(document)).violations
-    .map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
-  for (const v of found) failures.push(`axe, ${where}: ${v}`);
+  for (const v of await violations(page)) failures.push(`axe, ${where}: ${v}`);
 }
 
 async function open(page, url) {
