@@ -156,8 +156,13 @@ done
 [ -z "$(ls "$home" | grep '^qrx09-')" ] || fail "a screenshot went to the home folder"
 
 # Full screen at 1920x1080: 2x, 1280x960 at 320,60 between black bars; Alt+F11 fills 4:3.
-xdotool key alt+Return
-for _ in $(seq 100); do [ "$(size_of "$window")" = 1920x1080 ] && break; sleep 0.1; done
+# On a busy machine the key can reach the window before it has the focus again: the key is sent
+# anew (to the focused window) while the window is still at its own size.
+for _ in 1 2 3; do
+    xdotool windowactivate --sync "$window" key alt+Return
+    for _ in $(seq 100); do [ "$(size_of "$window")" = 1920x1080 ] && break; sleep 0.1; done
+    [ "$(size_of "$window")" = 1280x960 ] || break
+done
 [ "$(size_of "$window")" = 1920x1080 ] || fail "full screen is $(size_of "$window")"
 xdotool mousemove 960 540
 shows root 1280x960+320+60 "$work/menu2x.rgb" || fail "full screen does not show the menu at 2x"
