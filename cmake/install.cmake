@@ -62,6 +62,13 @@ if(TARGET qrx09)
 endif()
 install(TARGETS qrx09-tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${QRX09_SAMPLE_DIR}/qrx\#09.exe DESTINATION ${CMAKE_INSTALL_DATADIR}/qrx09/sample)
+# The exported site's search box, when a web build has made its engine: the export finds it in
+# the data folder, and writes the site without a search box when it is not there.
+set(QRX09_SEARCH_FOLDER ${CMAKE_SOURCE_DIR}/build/web/site
+    CACHE PATH "The web build's folder that holds qrx09-search.js, search.js and search.css")
+foreach(f qrx09-search.js search.js search.css)
+  install(FILES ${QRX09_SEARCH_FOLDER}/${f} DESTINATION ${CMAKE_INSTALL_DATADIR}/qrx09 OPTIONAL)
+endforeach()
 install(FILES ${QRX09_DATA}/${QRX09_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QRX09_GENERATED}/${QRX09_APP_ID}.metainfo.xml

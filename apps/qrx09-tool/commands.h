@@ -2,6 +2,7 @@
 #pragma once
 
 int tool_play(int argc, char** argv);
+int tool_read(int argc, char** argv);
 int tool_sample(int argc, char** argv);
 int tool_check(int argc, char** argv);
 int tool_export(int argc, char** argv);

@@ -3,7 +3,9 @@
 #include "commands.h"
 #include "content/content_file.h"
 #include "export/issue_export.h"
+#include "export/site_search.h"
 #include "platform/file_lookup.h"
+#include "platform/files.h"
 #include "platform/interruption.h"
 
 #include <cerrno>
@@ -21,6 +23,16 @@ namespace {
 fs::path content_in_current_folder() {
     std::string found = find_any_case(content_file_name);
     return found.empty() ? fs::path(content_file_name) : fs::path(found);
+}
+
+// The site's search box: the one QRX09_SEARCH_SCRIPT names, else the installed one, else one
+// beside the program.
+search_script search_in_reach() {
+    const std::string program = own_program_file();
+    fs::path folder = program.empty() ? fs::path() : fs::path(program).parent_path();
+    fs::path installed = folder.empty() ? fs::path(QRX09_DATA_FROM_BIN)
+                                        : (folder / QRX09_DATA_FROM_BIN).lexically_normal();
+    return find_search_script(std::getenv("QRX09_SEARCH_SCRIPT"), installed, folder);
 }
 
 } // namespace
@@ -59,6 +71,7 @@ int tool_export(int argc, char** argv) {
         }
         options.date = static_cast<std::time_t>(seconds);
     }
+    options.search = search_in_reach();
     fs::path content = names.size() == 2 ? fs::path(names[0]) : content_in_current_folder();
     fs::path folder = names.back();
     export_result r = export_issue(content, folder, options);
@@ -75,6 +88,8 @@ int tool_export(int argc, char** argv) {
     }
     for (const std::string& p : r.problems)
         std::fprintf(stderr, "qrx09-tool export: %s: %s\n", content.c_str(), p.c_str());
+    for (const std::string& a : r.absent)
+        std::fprintf(stderr, "qrx09-tool export: %s\n", a.c_str());
     for (const std::string& k : r.kept) std::fprintf(stderr, "qrx09-tool export: %s\n", k.c_str());
     std::printf("%s: %zu files written from %s%s%s\n", folder.c_str(), r.files.size(),
                 content.c_str(),

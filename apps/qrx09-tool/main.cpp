@@ -14,6 +14,16 @@ void usage(std::FILE* out) {
                  "      runs the reader in the current directory on a screen in memory, with\n"
                  "      keys and the mouse from SCRIPT; its exit status and console output are\n"
                  "      the reader's; --speech writes every utterance to FILE as JSON Lines\n"
+                 "  read [DIR]\n"
+                 "      runs the reader on the issue in DIR (or the current directory) in the\n"
+                 "      terminal, without graphics: keys as the terminal sends them (arrows,\n"
+                 "      PgUp/PgDn, Home/End, Enter, Esc, F1, F10, S; Ctrl+C closes it), and what\n"
+                 "      each screen says printed as UTF-8 text, each utterance followed by a\n"
+                 "      blank line, for a braille display or a screen reader, over ssh too.\n"
+                 "      With standard input not a terminal it reads one key a line by the\n"
+                 "      names of the script's key command (Down, F1, s; or key Down); a line of\n"
+                 "      no key is said on standard error and skipped. Exit status: the\n"
+                 "      reader's; 2 for a DIR that cannot be entered\n"
                  "  sample DIR [--texts SOURCE_DIR]\n"
                  "      writes DIR/qrx#09.exe, a complete sample issue; with --texts, the\n"
                  "      text sources are read from SOURCE_DIR instead of the built-in ones\n"
@@ -27,6 +37,9 @@ void usage(std::FILE* out) {
                  "      the current directory by default. --narrate reads every text aloud in\n"
                  "      Hungarian (espeak-ng, MP3) for the site and as the book's media\n"
                  "      overlays; --bag lays DIR out as a BagIt bag with the export in data/.\n"
+                 "      The site's search box needs qrx09-search.js of the web build (with\n"
+                 "      search.js, search.css): from QRX09_SEARCH_SCRIPT, the installed data\n"
+                 "      folder or beside the tool; without it the site has no search box.\n"
                  "      SOURCE_DATE_EPOCH sets the export's date, so that two exports of one\n"
                  "      file are the same bytes. Exit status: 0 done; 1 the content file\n"
                  "      is damaged (what could be read was exported); 2 a wrong command line,\n"
@@ -56,6 +69,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!std::strcmp(argv[1], "play")) return tool_play(argc - 2, argv + 2);
+    if (!std::strcmp(argv[1], "read")) return tool_read(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "sample")) return tool_sample(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "check")) return tool_check(argc - 2, argv + 2);
     if (!std::strcmp(argv[1], "export")) return tool_export(argc - 2, argv + 2);

@@ -80,6 +80,12 @@ status=$?
 grep -q "Good bye!" "$work/console.txt" || fail "installed qrx09-tool play shows no farewell"
 "$usr/bin/qrx09-tool" check "$usr/share/qrx09/sample/qrx#09.exe" >"$work/v.txt" 2>&1 ||
     fail "the installed sample does not pass check: $(cat "$work/v.txt")"
+# The installed export takes the site's search box from the installed data folder, which the
+# package fills from the web build that the test run makes.
+env -u QRX09_SEARCH_SCRIPT "$usr/bin/qrx09-tool" export "$usr/share/qrx09/sample/qrx#09.exe" \
+    "$work/exported" >/dev/null 2>"$work/v.txt" || fail "the installed export: $(cat "$work/v.txt")"
+[ -f "$work/exported/search-index.js" ] && cmp -s "$usr/share/qrx09/qrx09-search.js" \
+    "$work/exported/qrx09-search.js" || fail "the installed export has no search: $(cat "$work/v.txt")"
 
 # The installed reader offers the installed sample when a folder holds no content file.
 mkdir "$work/empty"

@@ -1,5 +1,7 @@
 #include "export/archive_files.h"
 
+#include "export/site_search.h"
+
 #include "content/text_utf8.h"
 
 namespace {
@@ -53,6 +55,11 @@ std::string readme_text(const export_contents& c, bool bag) {
     item("index.html", "the web site: open it in any web browser; it works straight from the disk");
     item("*.html", "one web page for each text, with its pages, pictures and screens");
     item("style.css", "the web site's style sheet");
+    if (c.has(search_index_name)) {
+        item("search.js", "the search box on every page of the site, with search.css");
+        item(search_engine_name, "its engine: it finds words by their stems, without accents too");
+        item(search_index_name, "the texts it searches");
+    }
     if (c.has("valtorin-09.epub"))
         item("valtorin-09.epub", "the e-book (EPUB 3): open it in an e-book reader or app");
     item(all_texts_name, "every text in menu order, each under its title (plain text, UTF-8)");

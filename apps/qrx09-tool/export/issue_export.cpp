@@ -59,6 +59,7 @@ struct exporter {
     export_contents c;
     std::vector<text_entry> all_texts;
     std::vector<std::string> problems;
+    std::vector<std::string> absent;
     bool content_readable = false;
     std::string base;           // "data/" in a bag: where the export's files go in the folder
     std::string content_sha256; // of the whole content file
@@ -185,7 +186,7 @@ struct exporter {
         }
         run.key("Esc");
         out.expect_files(out.written().size() + shots.size() +
-                         c.texts.size() * (options.narrate ? 2 : 1) + 6);
+                         c.texts.size() * (options.narrate ? 2 : 1) + 10);
 
         fs::path work = out.scratch();
         if (stopping()) return;
@@ -247,6 +248,28 @@ struct exporter {
     void all_texts_file() {
         output_file file;
         if (begin(all_texts_name, &file) && put_all_texts(c, &file)) done(all_texts_name, &file);
+    }
+
+    // The search box's files and the site's index; without them the site has no search.
+    void search() {
+        if (stopping()) return;
+        if (options.search.folder.empty()) {
+            absent.push_back("the site has no search: " + options.search.absent);
+            return;
+        }
+        std::string why;
+        for (const char* name : search_box_files) {
+            output_file file;
+            if (!begin(name, &file)) return;
+            if (!copy_file_into(options.search.folder / name, &file, &why)) {
+                if (!stopping()) absent.push_back("the site has no search: " + why);
+                return;
+            }
+            done(name, &file);
+        }
+        output_file file;
+        if (begin(search_index_name, &file) && put_search_index(c.texts, &file))
+            done(search_index_name, &file);
     }
 
     void site() {
@@ -327,7 +350,9 @@ struct exporter {
             pictures.push_back(r);
         }
         m["pictures"] = pictures;
-        m["problems"] = problems;
+        json all_problems = problems;
+        for (const std::string& a : absent) all_problems.push_back(a);
+        m["problems"] = all_problems;
         // The manifest describes the export's own folder (data/ in a bag).
         json files = json::array();
         json checksums = json::object();
@@ -402,6 +427,7 @@ export_result export_issue(const fs::path& content_file, const fs::path& folder,
     if (e.content_readable && !e.stopping()) e.screens();
     if (options.narrate && !e.stopping()) e.narration();
     e.all_texts_file();
+    e.search();
     if (!e.stopping()) e.site();
     e.book();
     e.write(readme_name, readme_text(e.c, options.bag));
@@ -410,6 +436,7 @@ export_result export_issue(const fs::path& content_file, const fs::path& folder,
     if (options.bag) e.bag_files();
 
     result.problems = e.problems;
+    result.absent = e.absent;
     result.kept = e.out.kept();
     result.files = e.out.written();
     if (int signal = interruption_signal()) {

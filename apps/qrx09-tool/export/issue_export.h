@@ -1,6 +1,8 @@
 // The whole export of one content file into a folder: texts, pictures, screens, the web
 // site, the e-book and the manifest.
 #pragma once
+#include "export/site_search.h"
+
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -15,6 +17,8 @@ struct export_options {
     // The export's date (SOURCE_DATE_EPOCH), so that two exports of one file are the same bytes;
     // without it the manifest takes the time of the export, the book the content file's.
     std::optional<std::time_t> date;
+    // Where the site's search box comes from (find_search_script); without it the site has none.
+    search_script search;
 };
 
 // Screens written of each text unless every page is asked for.
@@ -27,8 +31,11 @@ struct export_result {
     std::string failure;               // why (status 2 and 3), one sentence
     int signal = 0;                    // the export was cut short by this signal
     std::vector<std::string> problems; // of the content file, in plain words, one a line
-    std::vector<std::string> kept;     // files of the folder not written over, one a line
-    std::vector<std::string> files;    // relative to the folder, in the order written
+    // What the export left out for want of something on this machine, not for a fault of the
+    // content file: in the manifest's problems too, but no change to the status
+    std::vector<std::string> absent;
+    std::vector<std::string> kept;  // files of the folder not written over, one a line
+    std::vector<std::string> files; // relative to the folder, in the order written
 };
 
 export_result export_issue(const std::filesystem::path& content_file,

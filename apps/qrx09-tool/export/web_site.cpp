@@ -2,6 +2,7 @@
 
 #include "content/menu_tables.h"
 #include "export/page_markup.h"
+#include "export/site_search.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -14,15 +15,33 @@ std::string picture_number(int n) {
     return buffer;
 }
 
-std::string head(const std::string& title) {
+// The site has a search box when the box's files and the index were all written.
+bool has_search(const export_contents& c) {
+    for (const char* name : search_box_files)
+        if (!c.has(name)) return false;
+    return c.has(search_index_name);
+}
+
+std::string head(const export_contents& c, const std::string& title) {
     return "<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\" />\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
            "<title>" +
-           escape_markup(title) +
-           "</title>\n<link rel=\"stylesheet\" href=\"style.css\" />\n</head>\n<body>\n";
+           escape_markup(title) + "</title>\n<link rel=\"stylesheet\" href=\"style.css\" />\n" +
+           (has_search(c) ? "<link rel=\"stylesheet\" href=\"search.css\" />\n" : "") +
+           "</head>\n<body>\n";
 }
 
-const char* const tail = "</body>\n</html>\n";
+// The search box, whose hits lead to the page of their text; its index and engine are scripts,
+// never fetched, so that it works from the disk too.
+std::string tail(const export_contents& c) {
+    std::string out;
+    if (has_search(c))
+        out += std::string("<script src=\"") + search_index_name +
+               "\"></script>\n<script src=\"search.js\"></script>\n<script>\n"
+               "qrxSearch.site(document.body, function (hit) {\n"
+               "  return hit.name + '.html#page-' + hit.page;\n});\n</script>\n";
+    return out + "</body>\n</html>\n";
+}
 
 // The text of a table row, if it was exported.
 const text_entry* text_of(const export_contents& c, const menu_table& table, int16_t row) {
@@ -67,7 +86,7 @@ picture_ref web_picture(const void* context, int number, int page) {
 
 std::string text_page_html(const export_contents& c, size_t index) {
     const text_entry& t = c.texts[index];
-    std::string out = head(t.title + " – " + issue_title);
+    std::string out = head(c, t.title + " – " + issue_title);
     out += "<header>\n<nav aria-label=\"Lapozás\"><ul>\n<li><a "
            "href=\"index.html\">Tartalom</a></li>\n";
     if (index > 0) {
@@ -92,7 +111,7 @@ std::string text_page_html(const export_contents& c, size_t index) {
         out += page_section(pages[p], static_cast<int>(p + 1), picture_layout::in_place,
                             web_picture, &context, c.has(screen) ? screen : "");
     }
-    return out + "</main>\n" + tail;
+    return out + "</main>\n" + tail(c);
 }
 
 // A section of links to those of the files that were written; nothing when none was.
@@ -108,7 +127,7 @@ std::string links_section(const export_contents& c, const char* heading,
 }
 
 std::string index_html(const export_contents& c) {
-    std::string out = head(issue_title);
+    std::string out = head(c, issue_title);
     out += "<header>\n<h1>" + std::string(issue_title) + "</h1>\n<p class=\"headline\">" +
            issue_headline + "</p>\n</header>\n<main>\n";
     // The menus beside the menu picture, as on the reader's screen.
@@ -132,7 +151,7 @@ std::string index_html(const export_contents& c) {
                          {{"valtorin-09.epub", "Az e-könyv (EPUB)"},
                           {"valtorin-09.txt", "Minden szöveg egy fájlban (UTF-8)"},
                           {"README.txt", "Mi micsoda ebben a mappában (README.txt)"}});
-    return out + "</main>\n" + tail;
+    return out + "</main>\n" + tail(c);
 }
 
 } // namespace

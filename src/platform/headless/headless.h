@@ -57,6 +57,10 @@ void push_key(uint8_t code);
 // line's name) instead of a file. When it returns false the rest of the script is dropped, so
 // the reader leaves as when the script is used up. Cleared by reset_run_state.
 void take_dumps(std::function<bool(const std::string& name)> take);
+// Lines that come while the reader runs, as a terminal's keys do: once the loaded lines are
+// used up, each wait asks `next` for one more (a key or the mouse; no shot or dump); when it
+// returns false the run ends as a used-up script ends it. Cleared by reset_run_state.
+void take_lines_from(std::function<bool(script_line* line)> next);
 // Output files a shot or dump failed to write; the runner reports them.
 const std::vector<std::string>& shot_errors();
 

@@ -17,6 +17,8 @@ struct host_state {
     size_t next = 0;
     std::vector<std::string> shot_errors;
     std::function<bool(const std::string&)> take_dump;
+    std::function<bool(script_line*)> more_lines;
+    script_line live_line; // the last line more_lines gave
 };
 
 host_state& host() {
@@ -71,6 +73,7 @@ const script_line& next_event_line() {
         if (line.kind != script_line::shot && line.kind != script_line::dump) return line;
         record(line);
     }
+    if (h.more_lines && h.more_lines(&h.live_line)) return h.live_line;
     throw close_requested{};
 }
 
@@ -101,6 +104,9 @@ void push_key(uint8_t code) {
 }
 void take_dumps(std::function<bool(const std::string& name)> take) {
     host().take_dump = std::move(take);
+}
+void take_lines_from(std::function<bool(script_line* line)> next) {
+    host().more_lines = std::move(next);
 }
 const std::vector<std::string>& shot_errors() {
     return host().shot_errors;

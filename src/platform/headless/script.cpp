@@ -40,6 +40,22 @@ bool parse_button(const std::string& word, int16_t* button) {
 
 } // namespace
 
+bool parse_key(std::string_view name, script_line* line) {
+    line->kind = script_line::key;
+    if (name.size() == 1 && name[0] > 32 && name[0] < 127) {
+        line->key_bytes[0] = static_cast<uint8_t>(name[0]);
+        line->key_length = 1;
+        return true;
+    }
+    const key_name* found = find_key_name(name);
+    if (!found) return false;
+    bool extended = found->character == 0;
+    line->key_bytes[0] = found->character;
+    line->key_bytes[1] = extended ? found->scan : 0;
+    line->key_length = extended ? 2 : 1;
+    return true;
+}
+
 bool parse_script(std::string_view text, std::vector<script_line>* lines, std::string* error) {
     lines->clear();
     // Most lines are one command; a click takes three.
@@ -76,18 +92,7 @@ bool parse_script(std::string_view text, std::vector<script_line>* lines, std::s
         const std::string& cmd = w[0];
         if (cmd == "key") {
             if (w.size() != 2) return fail("key takes one key");
-            line.kind = script_line::key;
-            if (w[1].size() == 1 && w[1][0] > 32 && w[1][0] < 127) {
-                line.key_bytes[0] = static_cast<uint8_t>(w[1][0]);
-                line.key_length = 1;
-            } else {
-                const key_name* found = find_key_name(w[1]);
-                if (!found) return fail("unknown key '" + w[1] + "'");
-                bool extended = found->character == 0;
-                line.key_bytes[0] = found->character;
-                line.key_bytes[1] = extended ? found->scan : 0;
-                line.key_length = extended ? 2 : 1;
-            }
+            if (!parse_key(w[1], &line)) return fail("unknown key '" + w[1] + "'");
             lines->push_back(line);
         } else if (cmd == "move" || cmd == "click") {
             bool click = cmd == "click";

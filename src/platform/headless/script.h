@@ -18,6 +18,10 @@ struct script_line {
     uint8_t key_length;
 };
 
+// A key by its name in a key command (a printable character, or a name of key_names) into
+// line as a key line; false for no key of that name.
+bool parse_key(std::string_view name, script_line* line);
+
 // A click becomes move, down and up. On a bad line returns false and an error naming it.
 bool parse_script(std::string_view text, std::vector<script_line>* lines, std::string* error);
 
