@@ -99,7 +99,8 @@ ace_check out/valtorin-09.epub
 # A copy that is not the issue says so in the book's description.
 head -c 450000 "$sample" > short.exe
 "$QRX09_TOOL" export short.exe short > /dev/null 2>&1 || true
-/usr/bin/python3 -c "import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read(\"EPUB/package.opf\").decode())" short/valtorin-09.epub | grep -q "450000 bytes long.*damaged" ||
+# grep reads it all: with -q it may stop first, and the writer's broken pipe fails the pipeline.
+/usr/bin/python3 -c "import sys, zipfile; print(zipfile.ZipFile(sys.argv[1]).read(\"EPUB/package.opf\").decode())" short/valtorin-09.epub | grep "450000 bytes long.*damaged" > /dev/null ||
     fail "the description of a cut copy does not say so"
 
 # The bag: verified by sha256sum in the bag, and replaced by a plain export and back.
