@@ -12,6 +12,7 @@
 #include "navigation/page_scan.h"
 #include "platform/machine.h"
 #include "platform/run_state.h"
+#include "platform/words_table.h"
 
 #include <emscripten.h>
 
@@ -66,6 +67,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE int web_text_pages(int info, int row) {
     static uint8_t text[text_buffer_size];
     uint16_t length = read_content_text(text, sizeof text, table.offset[row], table.length[row]);
     return static_cast<int>(page_count(text, length));
+}
+
+// The rows of the submenu's table (`info` 1) or the main menu's (0).
+extern "C" EMSCRIPTEN_KEEPALIVE int web_menu_rows(int info) {
+    return (info ? info_table : article_table).rows;
+}
+
+// The fixed words the page says itself when it reads aloud, from the one table: 0 reading
+// aloud on, 1 off, 2 no Hungarian voice.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* web_reading_words(int which) {
+    switch (which) {
+    case 0:
+        return words_table::reading_on;
+    case 1:
+        return words_table::reading_off;
+    default:
+        return words_table::no_voice;
+    }
 }
 
 int main() {

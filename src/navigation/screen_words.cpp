@@ -57,6 +57,12 @@ struct menu_name {
     const char* words;
 };
 
+// Marks of lines that come `by` bytes into an utterance's text.
+std::vector<uint32_t> shifted(std::vector<uint32_t> marks, size_t by) {
+    for (uint32_t& m : marks) m += static_cast<uint32_t>(by);
+    return marks;
+}
+
 menu_name name_of(const char* const* entries) {
     if (entries == article_table.title) return {"main", words_table::main_menu};
     if (entries == info_table.title) return {"info", words_table::info_menu};
@@ -102,20 +108,27 @@ void say_help() {
             lines.line_end();
         else if (byte == 0) // an empty cell
             lines.blanks(1);
-        else if (byte != byte_highlight_on && byte != byte_highlight_off)
+        else if (byte == byte_highlight_on || byte == byte_highlight_off)
+            lines.highlight(byte == byte_highlight_on);
+        else
             lines.glyph(byte);
     }
     utterance said(utterance_kind::help, words_table::help);
     std::string words = lines.take();
-    if (!words.empty()) said.text += "\n" + words;
+    if (!words.empty()) {
+        said.text += "\n";
+        said.marked = shifted(lines.take_marks(), said.text.size());
+        said.text += words;
+    }
     say(said);
 }
 
 namespace {
 
-// The lines of the page that starts at `start`, as the viewer draws them, step by step; `used`
-// is set past the last byte they depend on.
-std::string page_lines(const uint8_t* text, uint16_t length, uint32_t start, uint32_t* used) {
+// The lines of the page that starts at `start`, as the viewer draws them, step by step, and
+// their highlighted stretches; `used` is set past the last byte they depend on.
+std::string page_lines(const uint8_t* text, uint16_t length, uint32_t start, uint32_t* used,
+                       std::vector<uint32_t>* marks) {
     words_lines lines;
     lines.reserve(2048);
     bool named = false;
@@ -145,6 +158,10 @@ std::string page_lines(const uint8_t* text, uint16_t length, uint32_t start, uin
         case text_step_kind::line_end:
             lines.line_end();
             break;
+        case text_step_kind::highlight_on:
+        case text_step_kind::highlight_off:
+            lines.highlight(step.highlight);
+            break;
         case text_step_kind::picture:
             if (step.number < picture_count) {
                 lines.words(fill_words(words_table::picture, {{"n", std::to_string(step.number)}}));
@@ -160,6 +177,7 @@ std::string page_lines(const uint8_t* text, uint16_t length, uint32_t start, uin
     *used = std::min<uint32_t>(length, walk.position() + 2);
     bool drawing = lines.drawing_left_out();
     std::string words = lines.take();
+    *marks = lines.take_marks();
     if (words.empty() && drawing && !named) words = words_table::drawing;
     return words;
 }
@@ -169,6 +187,7 @@ std::string page_lines(const uint8_t* text, uint16_t length, uint32_t start, uin
 struct said_page {
     uint32_t start;
     std::string bytes, lines;
+    std::vector<uint32_t> marks;
 };
 struct said_pages {
     const uint8_t* text = nullptr;
@@ -177,19 +196,21 @@ struct said_pages {
 };
 said_pages memory;
 
-const std::string& lines_of_page(const uint8_t* text, uint16_t length, uint32_t start) {
-    static const std::string nothing;
+const said_page& lines_of_page(const uint8_t* text, uint16_t length, uint32_t start) {
+    static const said_page nothing{};
     if (start >= length) return nothing; // past the text: no byte is drawn
     if (memory.text != text || memory.length != length) memory = {text, length, {}};
     for (const said_page& p : memory.pages)
         if (p.start == start && std::memcmp(p.bytes.data(), text + start, p.bytes.size()) == 0)
-            return p.lines;
+            return p;
     uint32_t used = start;
-    std::string lines = page_lines(text, length, start, &used);
+    std::vector<uint32_t> marks;
+    std::string lines = page_lines(text, length, start, &used, &marks);
     std::erase_if(memory.pages, [&](const said_page& p) { return p.start == start; });
     const auto* from = reinterpret_cast<const char*>(text + start);
-    memory.pages.push_back({start, std::string(from, used - start), std::move(lines)});
-    return memory.pages.back().lines;
+    memory.pages.push_back(
+        {start, std::string(from, used - start), std::move(lines), std::move(marks)});
+    return memory.pages.back();
 }
 
 } // namespace
@@ -197,7 +218,7 @@ const std::string& lines_of_page(const uint8_t* text, uint16_t length, uint32_t 
 void say_page(const uint8_t* text, uint16_t length, uint32_t start, int32_t page, int32_t pages) {
     if (!words_wanted()) return;
     if (!changed(utterance_kind::page, text, static_cast<int32_t>(start))) return;
-    const std::string& lines = lines_of_page(text, length, start);
+    const said_page& shown = lines_of_page(text, length, start);
     utterance said(utterance_kind::page);
     said.title = shown_title;
     said.page = page + 1;
@@ -205,6 +226,10 @@ void say_page(const uint8_t* text, uint16_t length, uint32_t start, int32_t page
     said.text = fill_words(
         words_table::page,
         {{"title", said.title}, {"p", std::to_string(said.page)}, {"n", std::to_string(pages)}});
-    if (!lines.empty()) said.text.append("\n").append(lines);
+    if (!shown.lines.empty()) {
+        said.text.append("\n");
+        said.marked = shifted(shown.marks, said.text.size());
+        said.text.append(shown.lines);
+    }
     say(said);
 }

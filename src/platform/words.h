@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 enum class utterance_kind : uint8_t { console, menu, page, help, notice };
 
@@ -20,6 +21,9 @@ struct utterance {
     int32_t row = 0, rows = 0;
     std::string title;
     int32_t page = 0, pages = 0;
+    // What the screen shows highlighted, for a host that shows the words as text: pairs of
+    // byte offsets into text, each from a highlighted stretch's first byte to the byte past it.
+    std::vector<uint32_t> marked;
 };
 
 // The name of a kind as the headless words file writes it.

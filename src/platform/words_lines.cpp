@@ -30,6 +30,7 @@ void words_lines::encoded_run(const byte_encoding& table, const uint8_t* bytes, 
     int blanks = blanks_;
     bool started = line_started_, drawing = drawing_;
     bool gap_due = blanks != 0 || !started; // what a word needs before it
+    bool mark_due = mark_due_;
     for (const uint8_t* end = bytes + count; bytes != end; ++bytes) {
         const encoded_byte& e = table[*bytes];
         if (e.gap) {
@@ -42,6 +43,10 @@ void words_lines::encoded_run(const byte_encoding& table, const uint8_t* bytes, 
             out = put_gap(begin, out, &blanks, &started);
             gap_due = false;
         }
+        if (mark_due) { // a highlight that came before the run starts at its first word
+            marks_.push_back(static_cast<uint32_t>(out - begin));
+            mark_due = false;
+        }
         std::memcpy(out, e.utf8, 4);
         out += e.size;
     }
@@ -49,6 +54,7 @@ void words_lines::encoded_run(const byte_encoding& table, const uint8_t* bytes, 
     blanks_ = blanks;
     line_started_ = started;
     drawing_ = drawing;
+    mark_due_ = mark_due;
 }
 
 void words_lines::grow(size_t needed) {
@@ -65,9 +71,18 @@ void words_lines::words(std::string_view utf8) {
 
 std::string words_lines::take() {
     line_end();
+    // A stretch still marked at the end ends there.
+    if (highlighted_ && !mark_due_) marks_.push_back(static_cast<uint32_t>(used_));
+    highlighted_ = mark_due_ = false;
     text_.resize(used_);
     used_ = 0;
     std::string out;
     out.swap(text_);
+    return out;
+}
+
+std::vector<uint32_t> words_lines::take_marks() {
+    std::vector<uint32_t> out;
+    out.swap(marks_);
     return out;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A byte's character in UTF-8 (size bytes of utf8), whether it is drawing, and whether it
 // is no more than a gap in the words (drawing or a blank).
@@ -52,10 +53,25 @@ class words_lines {
         line_started_ = false;
         blanks_ = 0;
     }
+    // The highlight turns on or off: the words shown from the next one on, up to the last one
+    // before it turns off, are marked.
+    void highlight(bool on) {
+        if (on == highlighted_) return;
+        highlighted_ = on;
+        if (on)
+            mark_due_ = true;
+        else if (mark_due_)
+            mark_due_ = false; // nothing shown while it was on
+        else
+            marks_.push_back(static_cast<uint32_t>(used_));
+    }
     // Whether any drawing character was left out.
     bool drawing_left_out() const { return drawing_; }
     // The lines so far, joined by line feeds.
     std::string take();
+    // Where the marked words of the lines taken last lie: pairs of byte offsets, each from the
+    // first byte of a marked stretch to the byte past its last.
+    std::vector<uint32_t> take_marks();
 
   private:
     // Before `size` bytes that are not blank: the line feed of a new line, or the blanks before
@@ -63,10 +79,16 @@ class words_lines {
     void start_word(size_t size) {
         size_t needed = used_ + static_cast<size_t>(blanks_) + 1 + size + 8;
         if (needed > text_.size()) grow(needed);
-        if (blanks_ == 0 && line_started_) return;
-        char* begin = text_.data();
-        used_ =
-            static_cast<size_t>(put_gap(begin, begin + used_, &blanks_, &line_started_) - begin);
+        if (blanks_ != 0 || !line_started_) {
+            char* begin = text_.data();
+            used_ = static_cast<size_t>(put_gap(begin, begin + used_, &blanks_, &line_started_) -
+                                        begin);
+        }
+        if (mark_due_) start_mark();
+    }
+    void start_mark() {
+        marks_.push_back(static_cast<uint32_t>(used_));
+        mark_due_ = false;
     }
     // What goes before a word at `out` in the text at `begin`: a line feed when it starts a line
     // (after the first; its blanks before it are dropped), else its blanks. Past it, returned.
@@ -91,4 +113,6 @@ class words_lines {
     int blanks_ = 0;
     bool line_started_ = false;
     bool drawing_ = false;
+    bool highlighted_ = false, mark_due_ = false;
+    std::vector<uint32_t> marks_;
 };

@@ -8,16 +8,14 @@
 //
 //   node screens_test.mjs SITE_DIR QRX09_TOOL [CHROMIUM]
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 import { serve } from './static_server.mjs';
 import {
-  canvasRgba, difference, expectedRgba, launch, offsetFor, openSample, pixelAt, playHeadless,
-  scratch, settled,
+  axeViolations as violations, canvasRgba, difference, expectedRgba, launch, offsetFor, openSample,
+  pixelAt, playHeadless, scratch, settled,
 } from './shots.mjs';
 
 const [site, tool, browserPath = '/usr/bin/chromium'] = process.argv.slice(2).map((a) => path.resolve(a));
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 function fail(message) {
   console.error('screens test: ' + message);
@@ -56,10 +54,7 @@ const inside = (r, w, h) => r.left >= 0 && r.top >= 0 && r.right <= w && r.botto
 const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 
 async function axeViolations(page, where) {
-  await page.addScriptTag({ path: axePath });
-  const found = await page.evaluate(async () => (await axe.run(document)).violations
-    .map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
-  for (const v of found) failures.push(`axe, ${where}: ${v}`);
+  for (const v of await violations(page)) failures.push(`axe, ${where}: ${v}`);
 }
 
 const browser = await launch(browserPath);

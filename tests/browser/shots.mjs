@@ -2,6 +2,7 @@
 // comparison of the two, waiting for the reader to settle, and Debian's Chromium.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
@@ -98,6 +99,14 @@ export async function openSample(page, url) {
   await page.waitForFunction(() => window.qrxPage && window.qrxPage.state === 'start');
   await page.click('#sample');
   await settled(page);
+}
+
+// What axe-core finds wrong with the page as it is, one line a violation.
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+export async function axeViolations(page) {
+  await page.addScriptTag({ path: axePath });
+  return page.evaluate(async () => (await axe.run(document)).violations
+    .map((v) => `${v.id} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
 }
 
 export function launch(browserPath) {

@@ -76,6 +76,50 @@ TEST_F(ScreenWords, APageSaysItsLinesWithoutDrawingAndNamesItsPictures) {
     for (const auto& c : cases) EXPECT_EQ(page_words(c.text), c.said) << c.what;
 }
 
+// The highlighted stretches of an utterance's text, each in brackets.
+std::string with_marks(const utterance& said) {
+    std::string out = said.text;
+    for (size_t i = said.marked.size(); i-- > 0;) {
+        if (said.marked[i] > out.size()) return "(mark past the end)";
+        out.insert(said.marked[i], i % 2 ? "]" : "[");
+    }
+    return said.marked.size() % 2 ? "(odd marks) " + out : out;
+}
+
+TEST_F(ScreenWords, HighlightsAreMarkedWhereTheirWordsLandInTheText) {
+    struct {
+        const char* what;
+        std::string text;
+        const char* said;
+    } cases[] = {
+        {"a word, the blanks before it outside",
+         "a  \xF4"
+         "kiemelt\xF5 b\r\nx",
+         "T. 1. oldal, összesen 1.\na  [kiemelt] b"},
+        {"within a word, and on to the page's end",
+         "ab\xF4"
+         "cd\xF5"
+         "e \xF4\xF5 f\r\n\xF4g\r\nh\xEFx",
+         "T. 1. oldal, összesen 1.\nab[cd]e  f\n[g\nh]"},
+        {"over drawing and empty lines only the words shown", "\xF4\xCD\xCD\r\n\r\n  xy\xF5\r\nx",
+         "T. 1. oldal, összesen 1.\n[xy]"},
+    };
+    for (const auto& c : cases) {
+        say_help();
+        heard.clear();
+        words_title_shown("T");
+        say_page(reinterpret_cast<const uint8_t*>(c.text.data()),
+                 static_cast<uint16_t>(c.text.size()), 0, 0, 1);
+        ASSERT_EQ(heard.size(), 1u) << c.what;
+        EXPECT_EQ(with_marks(heard[0]), c.said) << c.what;
+    }
+    // The help page's labels are its highlights.
+    say_help();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(with_marks(heard[1]).rfind("Súgó.\n[Az újság kezelése:]\n[Menüben:]\n", 0), 0u)
+        << with_marks(heard[1]).substr(0, 80);
+}
+
 TEST_F(ScreenWords, APageAfterABreakAndOnlyAChangeSaysSomething) {
     std::string text = "egy\xEF"
                        "kett\x93\xEFx";

@@ -37,6 +37,8 @@
   }
 
   window.addEventListener('resize', fit);
+  // The view's room changes with what is beside it too (the Text view's words, a note).
+  if (window.ResizeObserver) new ResizeObserver(fit).observe(view);
   window.addEventListener('orientationchange', fit);
   window.qrxLayout = {
     canvasSize,

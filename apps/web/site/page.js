@@ -1,6 +1,7 @@
 // The page around the reader: finds the content file, runs the reader on the web host, and
 // gives the host the canvas, the DOM's keys, mouse and touches, the console panel and the saved
-// texts. The words are words.js's, the canvas's place layout.js's.
+// texts, and hands what the reader says to whoever hears it (said.js, aloud.js, address.js).
+// The words are words.js's, the canvas's place layout.js's.
 'use strict';
 
 (function () {
@@ -9,6 +10,7 @@
   const home = '/qrx'; // the reader's current directory, kept in IndexedDB
 
   const canvas = document.getElementById('screen');
+  const reader = document.getElementById('reader');
   const panel = document.getElementById('console');
   const start = document.getElementById('start');
   const after = document.getElementById('after');
@@ -80,7 +82,7 @@
     hasCanvas: () => context !== null,
     showScreen(shown) {
       const focused = readerHasFocus();
-      canvas.hidden = !shown;
+      canvas.hidden = reader.hidden = !shown;
       panel.hidden = shown;
       if (focused) (shown ? canvas : panel).focus();
       if (shown) frameDue = true;
@@ -128,6 +130,18 @@
       }
     },
     console: consoleBytes,
+    // Each utterance, to each hearer in turn. A hearer only takes it in: the reader may be on
+    // its way to a sleep, and must not be called from here.
+    said(utterance) {
+      for (const hear of page.hearers) hear(utterance);
+    },
+    hearers: [],
+    // Called once the module is ready and before the reader first runs: the time to ask it.
+    ready: [],
+    // The focus back to the reader, if it runs (after a tool's button was used).
+    backToReader() {
+      if (running) (canvas.hidden ? panel : canvas).focus();
+    },
     // For tests and benchmarks: whether the reader waits with nothing left to show or take.
     settled: () => running && events.length === 0 && waitsQuiet >= 3,
     presents: [],
@@ -239,7 +253,7 @@
   // From the button the focus goes back to the reader, whose keys it came for.
   document.getElementById('full').addEventListener('click', () => {
     toggleFullScreen();
-    if (running) (canvas.hidden ? panel : canvas).focus();
+    page.backToReader();
   });
 
   // What `qrx09-tool check` says of a content file's size, or nothing when it is right.
@@ -407,7 +421,7 @@
       running = false;
       events.length = 0;
       write(decoder.decode());
-      canvas.hidden = true;
+      canvas.hidden = reader.hidden = true;
       panel.hidden = false;
       after.hidden = false;
       showKeyBar();
@@ -474,6 +488,7 @@
         (byte) => { if (byte !== null) consoleBytes(new Uint8Array([byte])); });
     }],
     onRuntimeInitialized() {
+      for (const f of page.ready) f();
       watchSaves();
       keepOnlySaves();
       FS.mkdir(home);

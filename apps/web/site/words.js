@@ -1,7 +1,8 @@
 // The page's own words in English and Hungarian. The language is `?lang=hu|en` when the
 // address gives one, else the first of the browser's preferred languages that the page has,
-// else English. Elements name their words by data-words (text), data-label (aria-label) and
-// data-title (title); the root element carries the language chosen.
+// else English. Elements name their words by data-words (text), data-label (aria-label),
+// data-roledescription (aria-roledescription) and data-title (title); the root element carries
+// the language chosen.
 'use strict';
 
 (function () {
@@ -16,6 +17,17 @@
       full: 'Full screen',
       fullTip: 'Alt+Enter; Alt+F11 fills the screen at any size',
       readerLabel: 'The reader: arrows, Enter, Esc, F1, S and F10 work here, Tab leaves',
+      screenLabel: 'The reader\'s screen',
+      screen: 'screen',
+      textView: 'Text',
+      textLabel: 'What the reader shows, as text',
+      aloud: 'Read aloud',
+      copyLink: 'Copy link',
+      copied: 'The link is copied: %s',
+      notCopied: 'The link could not be copied; here it is: %s',
+      noVoice: 'The browser has no Hungarian voice; the text can still be read (Text).',
+      noSpeech: 'This browser cannot read aloud; the text can still be read (Text).',
+      more: 'More in the Text view.',
       consoleLabel: 'The reader\'s text screen',
       keysLabel: 'The reader\'s keys',
       pageUp: 'PgUp: previous page',
@@ -49,6 +61,17 @@
       fullTip: 'Alt+Enter; az Alt+F11 bármekkora méretben kitölti a képernyőt',
       readerLabel: 'Az olvasó: a nyilak, az Enter, az Esc, az F1, az S és az F10 itt működik, ' +
         'a Tab kilép belőle',
+      screenLabel: 'Az olvasó képernyője',
+      screen: 'képernyő',
+      textView: 'Szöveg',
+      textLabel: 'Amit az olvasó mutat, szövegként',
+      aloud: 'Felolvasás',
+      copyLink: 'Hivatkozás másolása',
+      copied: 'A hivatkozás a vágólapon: %s',
+      notCopied: 'A hivatkozást nem sikerült másolni; íme: %s',
+      noVoice: null, // the reader's own sentence
+      noSpeech: 'Ez a böngésző nem tud felolvasni; a szöveg így is olvasható (Szöveg).',
+      more: 'A többi a Szöveg nézetben.',
       consoleLabel: 'Az olvasó szöveges képernyője',
       keysLabel: 'Az olvasó billentyűi',
       pageUp: 'PgUp: előző oldal',
@@ -92,6 +115,9 @@
     for (const el of root.querySelectorAll('[data-words]')) el.innerHTML = table[el.dataset.words];
     for (const el of root.querySelectorAll('[data-label]')) {
       el.setAttribute('aria-label', table[el.dataset.label]);
+    }
+    for (const el of root.querySelectorAll('[data-roledescription]')) {
+      el.setAttribute('aria-roledescription', table[el.dataset.roledescription]);
     }
     for (const el of root.querySelectorAll('[data-title]')) el.title = table[el.dataset.title];
   }

@@ -1,12 +1,13 @@
 // The browser tab's host: the frame on the page's canvas, input from the page's DOM events, the
-// console in the page's text panel. Waits yield to the browser through ASYNCIFY: a pause sleeps
-// in emscripten_sleep, a wait for input in a sleep that the page ends when input comes, so the
-// tab idles between events. The page's script (apps/web/site/page.js) owns the DOM and queues
-// what the user does; this side takes the queue in the waits.
+// console in the page's text panel, each utterance to the page's words. Waits yield to the browser
+// through ASYNCIFY: a pause sleeps in emscripten_sleep, a wait for input in a sleep that the page
+// ends when input comes, so the tab idles between events. The page's script (apps/web/site/page.js)
+// owns the DOM and queues what the user does; this side takes the queue in the waits.
 #include "platform/host.h"
 
 #include "platform/machine.h"
 #include "platform/pc_keys.h"
+#include "platform/words.h"
 
 #include <emscripten.h>
 
@@ -26,6 +27,17 @@ EM_ASYNC_JS(void, page_sleep, (uint32_t ms, int for_frame), {
 });
 EM_JS(void, page_console, (const char* bytes, size_t count), {
     qrxPage.console(HEAPU8.subarray(bytes, bytes + count));
+});
+// An utterance for the page's words (apps/web/site/said.js). The page only takes it in: the
+// reader may be on its way to a sleep, where a call back into the module would break it.
+EM_JS(void, page_said, (const char* kind, const char* text, const char* menu, int32_t row,
+                        int32_t rows, const char* title, int32_t page, int32_t pages,
+                        const uint32_t* marked, size_t marks), {
+    qrxPage.said({
+        kind: UTF8ToString(kind), text: UTF8ToString(text), menu: UTF8ToString(menu), row, rows,
+        title: UTF8ToString(title), page, pages,
+        marked: Array.from(HEAPU32.subarray(marked >> 2, (marked >> 2) + marks)),
+    });
 });
 // clang-format on
 
@@ -97,6 +109,16 @@ bool take_events() {
     }
     return any;
 }
+
+void to_page(const utterance& said) {
+    page_said(utterance_kind_name(said.kind), said.text.c_str(), said.menu.c_str(), said.row,
+              said.rows, said.title.c_str(), said.page, said.pages, said.marked.data(),
+              said.marked.size());
+}
+
+// The page hears every utterance from the start, the console's start-up report too (the
+// channel's sink is constant-initialized, so this may run among the static initializers).
+[[maybe_unused]] const bool page_hears = (set_words_sink(to_page), true);
 
 // Whether the reader drew since the last look; the frame then waits to be presented.
 bool take_drawing() {
