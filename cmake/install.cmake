@@ -105,8 +105,9 @@ reader without a display and writes and checks content files.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The export loads libzip when it writes its e-book, so the package names it itself.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libzip4")
+# The export loads libzip when it writes its e-book, and espeak-ng and LAME when it narrates,
+# so the package names them itself.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libzip4, libespeak-ng1, libmp3lame0")
 # Reading aloud (qrx09 --speak) speaks through the desktop's speech service when there is one.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "speech-dispatcher, speech-dispatcher-espeak-ng")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
