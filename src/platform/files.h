@@ -58,5 +58,7 @@ std::string home_folder();
 // The home folder the system's user database names for the user (beside home_folder, which
 // the environment may set otherwise), "" when it names none.
 std::string home_folder_of_user();
+// The folder the desktop keeps the user's pictures in, "" when it names none.
+std::string pictures_folder_of_user();
 // A number for this process that no other running process has (for temporary names).
 unsigned long process_number();

@@ -1,7 +1,6 @@
 // Screenshots: the 640x480 screen as the reader shows it, written as a PNG into the user's
 // pictures folder under a name with the date and time.
 #include "platform/calendar.h"
-#include "platform/child_process.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/new_file.h"
@@ -23,17 +22,9 @@ bool is_folder(const std::string& path) {
     return !path.empty() && kind_of(path) == path_kind::folder;
 }
 
-// xdg-user-dir's PICTURES folder when it is there, else the home folder. The command is fixed;
-// nothing from outside goes into it.
+// The desktop's pictures folder when it is there, else the home folder.
 std::string pictures_folder() {
-    std::string folder;
-    if (std::string program = program_on_path("xdg-user-dir"); !program.empty()) {
-        run_for_output({program, "PICTURES"}, {}, &folder, true);
-        // Its first line only.
-        if (size_t end = folder.find('\n'); end != std::string::npos) folder.resize(end + 1);
-        while (!folder.empty() && (folder.back() == '\n' || folder.back() == '/'))
-            folder.pop_back();
-    }
+    std::string folder = pictures_folder_of_user();
     if (is_folder(folder)) return folder;
     if (std::string home = home_folder(); is_folder(home)) return home;
     if (std::string home = home_folder_of_user(); is_folder(home)) return home;
