@@ -14,8 +14,8 @@ struct command_line {
 // Options: --help (-h), --version (-V), --speak, "--" ends the options; at most one folder.
 command_line parse_command_line(int argc, const char* const* argv);
 
-// The one-line synopsis, and the whole help text of --help.
+// The one-line synopsis, and the whole help text of --help (which begins with it).
 void print_usage(std::FILE* out);
-void print_help(std::FILE* out);
+std::string help_text();
 // "qrx09 VERSION".
 void print_version(std::FILE* out);

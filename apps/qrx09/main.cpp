@@ -12,6 +12,7 @@
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/shut_down.h"
 #include "platform/sdl/speech.h"
+#include "platform/user_message.h"
 #include "start_folder.h"
 
 #include <cerrno>
@@ -27,20 +28,6 @@ constexpr int window_icon_size = 64;
 std::string shown_current() {
     std::string path = current_folder();
     return path.empty() ? "." : path;
-}
-
-// The lines of a message without the program's name in front, for a message box.
-std::string without_name(const std::string& lines) {
-    std::string text;
-    for (size_t start = 0; start < lines.size();) {
-        size_t end = lines.find('\n', start);
-        if (end == std::string::npos) end = lines.size();
-        std::string line = lines.substr(start, end - start);
-        if (line.rfind("qrx09: ", 0) == 0) line.erase(0, 7);
-        text += line + "\n";
-        start = end + 1;
-    }
-    return text;
 }
 
 bool enter(const std::string& folder) {
@@ -117,7 +104,7 @@ int main(int argc, char** argv) {
     command_line options = parse_command_line(argc, argv);
     switch (options.action) {
     case command_line::show_help:
-        print_help(stdout);
+        tell_user(stdout, gettext("Valtorin #09: qrx09 --help"), help_text());
         return 0;
     case command_line::show_version:
         print_version(stdout);
@@ -135,11 +122,12 @@ int main(int argc, char** argv) {
 
     std::string why;
     if (!sdl_backend::open_display(&why)) {
-        std::fprintf(stderr, "qrx09: %s\n",
-                     fill(gettext("no display: %s; the reader needs a graphical session (X11 or "
-                                  "Wayland)"),
-                          {why})
-                         .c_str());
+        tell_user(stderr, gettext("Valtorin #09: no display"),
+                  "qrx09: " +
+                      fill(gettext("no display: %s; the reader needs a graphical session (X11 "
+                                   "or Wayland)"),
+                           {why}) +
+                      "\n");
         return 1;
     }
 
@@ -182,7 +170,7 @@ int main(int argc, char** argv) {
             std::fputs(message.c_str(), stderr);
             ending_at_once close_request_ends;
             sdl_backend::show_message_without_terminal(gettext("Valtorin #09: no content file"),
-                                                       without_name(message));
+                                                       without_program_name(message));
         }
         break;
     }
