@@ -45,9 +45,13 @@ Function .onInit
             MessageBox MB_ICONSTOP "Installing for all users needs an administrator: run the installer with /AllUsers from an administrator's prompt, or without it to install for yourself." /SD IDOK
             Abort
         ${EndIf}
+        ; /D= on the command line wins over the machine's default (compared while
+        ; $LOCALAPPDATA is still the user's).
+        ${If} $INSTDIR == "$LOCALAPPDATA\Programs\qrx09"
+            StrCpy $INSTDIR "$PROGRAMFILES64\qrx09"
+        ${EndIf}
         SetShellVarContext all
         SetRegView 64
-        StrCpy $INSTDIR "$PROGRAMFILES64\qrx09"
     ${Else}
         SetShellVarContext current
     ${EndIf}

@@ -3,7 +3,7 @@
 # the user, the installed qrx09-tool.exe plays the words tour on the installed sample as the
 # Linux tool does, the registry holds the uninstall entry and the "Read with qrx09" entry on
 # folders (and none for .exe files), and the silent uninstaller takes away every file and key it
-# wrote. The zip holds the same files, and its tool plays the tour too.
+# wrote; the same for every user with /AllUsers. The zip holds the same files, and its tool plays the tour too.
 #
 #   tests/windows/installer_under_wine.sh LINUX_QRX09_TOOL
 #
@@ -55,49 +55,66 @@ plays_tour() {
 installed=(LICENSE.txt libzip.dll qrx09-tool.exe qrx09.exe qrx09.ico "sample/qrx#09.exe"
     uninstall.exe)
 
-"$wine" "$setup_exe" /S </dev/null || fail "the installer ended with $?"
-"$wineserver" -w
-user_dir=$(ls -d "$prefix"/drive_c/users/*/AppData/Local/Programs/qrx09 2>/dev/null | head -n 1)
-[ -n "$user_dir" ] || fail "nothing installed in the user's programs folder"
-win_dir='C:\users\'$(basename "$(dirname "$(dirname "$(dirname "$(dirname "$user_dir")")")")")'\AppData\Local\Programs\qrx09'
-(cd "$user_dir" && find . -type f | sed 's#^\./##' | LC_ALL=C sort) >"$work/files.txt"
-printf '%s\n' "${installed[@]}" | LC_ALL=C sort | diff - "$work/files.txt" >"$work/diff.txt" ||
-    fail "the installed files are not the package's: $(cat "$work/diff.txt")"
-cmp -s "$user_dir/sample/qrx#09.exe" "$top/qrx09/sample-issue/qrx#09.exe" ||
-    fail "the installed sample is not the build's"
-ls "$prefix"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/qrx09.lnk \
-    >/dev/null 2>&1 || fail "no Start-menu entry"
-# Nothing for every user.
-[ ! -e "$prefix/drive_c/Program Files/qrx09" ] || fail "installed into Program Files"
+# installs_and_uninstalls ROOT DIR WIN_DIR START_MENU [INSTALLER_OPTION]: the installer run
+# silently puts the package's files into DIR (WIN_DIR as Windows names it), its shortcut into
+# the START_MENU folder and its entries under ROOT (HKCU or HKLM); the installed tool plays the
+# tour; the uninstaller takes all of it away again.
+installs_and_uninstalls() {
+    local root=$1 dir=$2 win_dir=$3 start_menu=$4
+    shift 4
+    "$wine" "$setup_exe" /S "$@" </dev/null || fail "$root: the installer ended with $?"
+    "$wineserver" -w
+    [ -d "$dir" ] || fail "$root: nothing installed in $dir"
+    (cd "$dir" && find . -type f | sed 's#^\./##' | LC_ALL=C sort) >"$work/files.txt"
+    printf '%s\n' "${installed[@]}" | LC_ALL=C sort | diff - "$work/files.txt" >"$work/diff.txt" ||
+        fail "$root: the installed files are not the package's: $(cat "$work/diff.txt")"
+    cmp -s "$dir/sample/qrx#09.exe" "$top/qrx09/sample-issue/qrx#09.exe" ||
+        fail "$root: the installed sample is not the build's"
+    [ -f "$start_menu/qrx09.lnk" ] || fail "$root: no Start-menu entry"
 
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\qrx09'
-folder_key='HKCU\Software\Classes\Directory\shell\qrx09'
-entry=$(reg_query "$uninstall_key") || fail "no uninstall entry"
-for value in "DisplayName    REG_SZ    qrx09" "DisplayVersion    REG_SZ    $version" \
-    "UninstallString    REG_SZ    \"$win_dir\\uninstall.exe\"" \
-    "DisplayIcon    REG_SZ    $win_dir\\qrx09.ico" "Publisher    REG_SZ    "; do
-    grep -qF "$value" <<<"$entry" || fail "the uninstall entry lacks '$value': $entry"
-done
-verb=$(reg_query "$folder_key") || fail "no folder entry"
-grep -qF "(Default)    REG_SZ    Read with qrx09" <<<"$verb" || fail "the folder entry: $verb"
-command=$(reg_query "$folder_key\\command") || fail "no folder command"
-grep -qF "(Default)    REG_SZ    \"$win_dir\\qrx09.exe\" \"%1\"" <<<"$command" ||
-    fail "the folder command: $command"
-! reg_query 'HKCU\Software\Classes\exefile\shell\qrx09' >/dev/null || fail "claims .exe files"
-! reg_query 'HKCU\Software\Classes\.exe' >/dev/null || fail "claims .exe files"
+    local uninstall_key=$root'\Software\Microsoft\Windows\CurrentVersion\Uninstall\qrx09'
+    local folder_key=$root'\Software\Classes\Directory\shell\qrx09'
+    local entry verb command value
+    entry=$(reg_query "$uninstall_key") || fail "$root: no uninstall entry"
+    for value in "DisplayName    REG_SZ    qrx09" "DisplayVersion    REG_SZ    $version" \
+        "UninstallString    REG_SZ    \"$win_dir\\uninstall.exe\"" \
+        "DisplayIcon    REG_SZ    $win_dir\\qrx09.ico" "Publisher    REG_SZ    "; do
+        grep -qF "$value" <<<"$entry" || fail "$root: the uninstall entry lacks '$value': $entry"
+    done
+    verb=$(reg_query "$folder_key") || fail "$root: no folder entry"
+    grep -qF "(Default)    REG_SZ    Read with qrx09" <<<"$verb" || fail "$root: folder entry: $verb"
+    command=$(reg_query "$folder_key\\command") || fail "$root: no folder command"
+    grep -qF "(Default)    REG_SZ    \"$win_dir\\qrx09.exe\" \"%1\"" <<<"$command" ||
+        fail "$root: the folder command: $command"
+    ! reg_query "$root"'\Software\Classes\exefile\shell\qrx09' >/dev/null || fail "claims .exe files"
+    ! reg_query "$root"'\Software\Classes\.exe' >/dev/null || fail "claims .exe files"
 
-plays_tour "$user_dir/qrx09-tool.exe" "$user_dir/sample" installed
+    plays_tour "$dir/qrx09-tool.exe" "$dir/sample" "installed-$root"
 
-# The uninstaller runs in place (_?=) so that wine waits for it; a copy of itself would return
-# at once. Run so, it cannot take itself away, and leaves that one file and its folder.
-"$wine" "$user_dir/uninstall.exe" /S "_?=$win_dir" </dev/null || fail "the uninstaller ended with $?"
-"$wineserver" -w
-left=$(cd "$user_dir" && find . -type f ! -name uninstall.exe)
-[ -z "$left" ] || fail "the uninstaller left: $left"
-! ls "$prefix"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/qrx09.lnk \
-    >/dev/null 2>&1 || fail "the Start-menu entry is still there"
-! reg_query "$uninstall_key" >/dev/null || fail "the uninstall entry is still there"
-! reg_query "$folder_key" >/dev/null || fail "the folder entry is still there"
+    # The uninstaller runs in place (_?=) so that wine waits for it; a copy of itself would
+    # return at once. Run so, it may not take itself away.
+    "$wine" "$dir/uninstall.exe" /S "_?=$win_dir" </dev/null || fail "$root: the uninstaller ended with $?"
+    "$wineserver" -w
+    local left
+    left=$(cd "$dir" 2>/dev/null && find . -type f ! -name uninstall.exe || true)
+    [ -z "$left" ] || fail "$root: the uninstaller left: $left"
+    [ ! -e "$start_menu/qrx09.lnk" ] || fail "$root: the Start-menu entry is still there"
+    ! reg_query "$uninstall_key" >/dev/null || fail "$root: the uninstall entry is still there"
+    ! reg_query "$folder_key" >/dev/null || fail "$root: the folder entry is still there"
+    rm -rf "$dir"
+}
+
+# For the user by default, with nothing for every user; for every user with /AllUsers (wine's
+# user is an administrator), with nothing for the user.
+user_name=$(ls "$prefix/drive_c/users" | grep -vx Public | head -n 1)
+user_home=$prefix/drive_c/users/$user_name
+installs_and_uninstalls HKCU "$user_home/AppData/Local/Programs/qrx09" \
+    "C:\\users\\$user_name\\AppData\\Local\\Programs\\qrx09" \
+    "$user_home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+[ ! -e "$prefix/drive_c/Program Files/qrx09" ] || fail "a per-user install wrote into Program Files"
+installs_and_uninstalls HKLM "$prefix/drive_c/Program Files/qrx09" 'C:\Program Files\qrx09' \
+    "$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" /AllUsers
+[ ! -e "$user_home/AppData/Local/Programs/qrx09" ] || fail "a machine-wide install wrote for the user"
 
 # The zip: one folder, the same files but the uninstaller, and its tool plays the tour.
 mkdir -p "$work/zip"
