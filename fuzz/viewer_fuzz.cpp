@@ -17,6 +17,7 @@
 #include "support/saved_form.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -28,6 +29,11 @@ std::string contents(const std::filesystem::path& path) {
 }
 
 } // namespace
+
+// The saves' byte writes, unlocked (see CMakeLists.txt).
+extern "C" int __wrap_fputc(int c, std::FILE* stream) {
+    return fputc_unlocked(c, stream);
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::enter_work_folder(true);
@@ -51,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mouse_present = mouse_reset(nullptr);
     mouse_set_x_range(0, 630);
     mouse_set_y_range(0, 460);
-    fuzz::load(fuzz::events_from(data + 1, events, true) +
-               "key End\nkey s\nkey Esc\n");
+    fuzz::load(fuzz::events_from(data + 1, events, true) + "key End\nkey s\nkey Esc\n");
 
     std::vector<uint8_t> buffer(text.begin(), text.end());
     buffer.push_back(0);
