@@ -1,6 +1,8 @@
 // Shared by the fuzz targets: a work folder holding a copy of the sample issue, scripted runs on
 // the headless machine, and a check that stops the run loudly when something is wrong.
 #pragma once
+#include "content/content_file.h"
+#include "content/pcx_header.h"
 #include "content/save_names.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
@@ -43,9 +45,32 @@ inline const std::string& sample_issue() {
     return bytes;
 }
 
+// The sample issue with every picture at most a few rows high: their headers say so, their codes
+// stay as they are. The targets other than the picture target ask about what lies around the
+// pictures (texts, menus, a damaged file); the decoder still runs on every picture's first rows,
+// and the picture target decodes whole ones.
+constexpr uint16_t short_picture_rows = 16;
+inline const std::string& issue_with_short_pictures() {
+    static const std::string bytes = [] {
+        std::string data = sample_issue();
+        for (int16_t n = 0; n < picture_count; ++n) {
+            const size_t at = picture_area_base + picture_table.offset[n];
+            if (at + pcx_header_size > data.size()) continue;
+            const pcx_header header = read_pcx_header(data.data() + at);
+            if (header.height() <= short_picture_rows) continue;
+            const uint16_t ymax = static_cast<uint16_t>(header.ymin + short_picture_rows - 1);
+            data[at + pcx_field::ymax] = static_cast<char>(ymax & 0xFF);
+            data[at + pcx_field::ymax + 1] = static_cast<char>(ymax >> 8);
+        }
+        return data;
+    }();
+    return bytes;
+}
+
 // A fresh folder of its own is the current directory for the whole fuzzing run, in memory where
 // the system has a shared-memory file system (the files written for each input never reach a
-// disk), and removed at the end of the run; with_issue puts a copy of the sample issue into it.
+// disk), and removed at the end of the run; with_issue puts a copy of the issue with short
+// pictures into it.
 inline void enter_work_folder(bool with_issue) {
     static std::string folder;
     if (!folder.empty()) return;
@@ -62,7 +87,8 @@ inline void enter_work_folder(bool with_issue) {
     std::filesystem::current_path(folder);
     if (with_issue) {
         std::FILE* f = std::fopen("qrx#09.exe", "wb");
-        std::fwrite(sample_issue().data(), 1, sample_issue().size(), f);
+        const std::string& issue = issue_with_short_pictures();
+        std::fwrite(issue.data(), 1, issue.size(), f);
         std::fclose(f);
     }
 }

@@ -20,11 +20,11 @@
 namespace {
 
 // The input: a byte choosing the text, four bytes of length (the top bit set: cut the file to
-// the rest modulo its size + 1), then patches of [length][3 bytes of position][bytes]. The
-// issue is made in one buffer that lives for the whole run.
+// the rest modulo its size + 1), then patches of [length][3 bytes of position][bytes], on the
+// issue with short pictures. The issue is made in one buffer that lives for the whole run.
 const std::string& damaged_issue(const uint8_t* data, size_t size) {
     static std::string issue;
-    issue.assign(fuzz::sample_issue());
+    issue.assign(fuzz::issue_with_short_pictures());
     if (size < 5) return issue;
     uint32_t cut = data[1] | data[2] << 8 | data[3] << 16 | static_cast<uint32_t>(data[4]) << 24;
     for (size_t i = 5; i + 4 <= size;) {

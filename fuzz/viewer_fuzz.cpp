@@ -17,17 +17,25 @@
 #include "support/saved_form.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 namespace {
 
 std::string contents(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
 }
 
 } // namespace
+
+// The saves' byte writes, unlocked (see CMakeLists.txt).
+extern "C" int __wrap_fputc(int c, std::FILE* stream) {
+    return fputc_unlocked(c, stream);
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::enter_work_folder(true);
@@ -51,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mouse_present = mouse_reset(nullptr);
     mouse_set_x_range(0, 630);
     mouse_set_y_range(0, 460);
-    fuzz::load(fuzz::events_from(data + 1, events, true) +
-               "key End\nkey s\nkey Esc\n");
+    fuzz::load(fuzz::events_from(data + 1, events, true) + "key End\nkey s\nkey Esc\n");
 
     std::vector<uint8_t> buffer(text.begin(), text.end());
     buffer.push_back(0);

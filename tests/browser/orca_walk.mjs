@@ -58,9 +58,22 @@ const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', hea
 try {
   const page = await browser.newPage({ viewport: null });
   page.on('pageerror', (e) => fail('page error: ' + e.message));
-  await page.goto(server.url + 'index.html');
-  await page.waitForFunction(() => window.qrxPage && window.qrxPage.state === 'start');
-  await heard('Valtorin #09', 0, 'the loaded page');
+  // Orca first finishes its own start-up words; on a busy machine it may still miss the page's
+  // first load (its listeners come up late), so the page is loaded again until Orca reads it.
+  await quiet();
+  const title = flat('Valtorin #09');
+  for (let tries = 1; ; ++tries) {
+    const before = spoken().length;
+    await page.goto(server.url + 'index.html');
+    await page.waitForFunction(() => window.qrxPage && window.qrxPage.state === 'start');
+    let read = false;
+    for (let i = 0; i < 100 && !read; ++i) {
+      read = spoken().slice(before).join(' ').includes(title);
+      if (!read) await new Promise((r) => setTimeout(r, 100));
+    }
+    if (read) break;
+    if (tries === 3) await heard('Valtorin #09', before, 'the loaded page');
+  }
   await quiet();
   let from = spoken().length;
   await page.click('#sample');
