@@ -5,19 +5,10 @@
 #   bench/export.sh [BUILD_DIR] [RUNS]   (default: build-bench, then build; 7 runs)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-}
 runs=${2:-7}
-if [[ -z $build ]]; then
-    for b in "$here/build-bench" "$here/build"; do [[ -x $b/qrx09-tool ]] && build=$b && break; done
-fi
-build=$(cd "$build" && pwd)
-tool=$build/qrx09-tool
-sample=$build/sample-issue/qrx#09.exe
-[[ -x $tool && -f $sample ]] || { echo "export.sh: build the tool and the sample first" >&2; exit 2; }
+source "$here/bench/bench_setup.sh"
+bench_setup "${1:-}"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$sample" "$work/"
 cd "$work"
 
 # The peer: the keys of the export's screen run, from the pages its manifest counts.

@@ -7,21 +7,13 @@
 #   bench/narrate.sh [BUILD_DIR] [RUNS]   (default: build-bench, then build; 3 runs)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-}
 runs=${2:-3}
-if [[ -z $build ]]; then
-    for b in "$here/build-bench" "$here/build"; do [[ -x $b/qrx09-tool ]] && build=$b && break; done
-fi
-build=$(cd "$build" && pwd)
-tool=$build/qrx09-tool
-sample=$build/sample-issue/qrx#09.exe
-[[ -x $tool && -f $sample ]] || { echo "narrate.sh: build the tool and the sample first" >&2; exit 2; }
+source "$here/bench/bench_setup.sh"
+bench_setup "${1:-}"
 for program in espeak-ng lame /usr/bin/time; do
     command -v "$program" > /dev/null || { echo "narrate.sh: $program is missing" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 # The words the export speaks: each narrated line of the site's pages, drawings left out.

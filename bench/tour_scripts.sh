@@ -1,21 +1,8 @@
 # Sourced by the tour benchmarks: `tour TURNS` prints the script of a tour of the sample issue
 # (every text of both menus, TURNS pages there and back in each, then the farewell).
-# The tool and the sample of BUILD_DIR (default: build-bench, then build), in $tool and $sample,
-# and a scratch folder $work holding the sample, removed at the end.
-tour_setup() {
-    local build=$1 name
-    name=$(basename "$0")
-    if [[ -z $build ]]; then
-        for b in "$here/build-bench" "$here/build"; do [[ -x $b/qrx09-tool ]] && build=$b && break; done
-    fi
-    build=$(cd "$build" && pwd)
-    tool=$build/qrx09-tool
-    sample=$build/sample-issue/qrx#09.exe
-    [[ -x $tool && -f $sample ]] || { echo "$name: build the tool and the sample first" >&2; exit 2; }
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    cp "$sample" "$work/"
-}
+# `tour_setup BUILD_DIR`: the tool, the sample and a scratch folder, as bench_setup gives them.
+source "$here/bench/bench_setup.sh"
+tour_setup() { bench_setup "$1"; }
 # Turns past a text's last page are refused and draw nothing.
 there_and_back() {
     for _ in $(seq "$1"); do echo "key Right"; done
