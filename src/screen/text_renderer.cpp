@@ -4,6 +4,7 @@
 #include "screen/font_8x16.h"
 #include "screen/graphics_kit.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -47,17 +48,19 @@ void draw_cell(const uint8_t* rows, int16_t x, int16_t y, uint8_t colour, int ba
     machine.changed = changed;
 }
 
-// A cell that reaches off the screen: pixel by pixel, each clipped.
+// A cell that reaches off the screen: its rows and columns on the screen, pixel by pixel. The
+// bounds are worked out once (in int, so a pen near the ends of int16_t stays off the screen
+// as its wrapped pixels would); a cell wholly off the screen draws nothing at all.
 void draw_clipped_cell(const uint8_t* rows, int16_t x, int16_t y, int16_t colour,
                        int16_t background) {
-    for (int16_t r = 0; r < cell_height; ++r)
-        for (int16_t k = 0; k < cell_width; ++k) {
-            auto px = static_cast<int16_t>(x + k);
-            auto py = static_cast<int16_t>(y + r);
+    const int first_k = std::max(0, -x), end_k = std::min<int>(cell_width, screen_width - x);
+    const int first_r = std::max(0, -y), end_r = std::min<int>(cell_height, screen_height - y);
+    for (int r = first_r; r < end_r; ++r)
+        for (int k = first_k; k < end_k; ++k) {
             if (rows[r] & (0x80 >> k))
-                put_pixel(draw_mode, colour, px, py);
+                store_pixel(x + k, y + r, static_cast<uint8_t>(colour));
             else if (background != transparent)
-                put_pixel(draw_mode, background, px, py);
+                store_pixel(x + k, y + r, static_cast<uint8_t>(background));
         }
 }
 

@@ -122,6 +122,37 @@ TEST_F(TextRenderer, OnlyTheLowEightBitsOfTheCodeCount) {
     }
 }
 
+TEST_F(TextRenderer, CellsAtTheEdgesDrawOnlyTheirPixelsOnTheScreen) {
+    // Each cell against a pixel-by-pixel drawing of it, clipped at every edge, wholly off, and
+    // at the ends of int16_t, where the pen's sums wrap.
+    const std::pair<int16_t, int16_t> places[] = {
+        {-3, 100},  {636, 100}, {100, -5},  {100, 470}, {-7, -15},      {635, 475},
+        {-8, 100},  {640, 100}, {100, -16}, {100, 480}, {32767, 32767}, {-32768, -32768},
+        {32761, 0}, {0, 32760}, {-1, 464},  {632, 465},
+    };
+    for (const auto& [x, y] : places)
+        for (int16_t background : {transparent, int16_t{0}}) {
+            SetUp();
+            // A pattern under the cell shows what a transparent background leaves.
+            for (int py = 0; py < screen_height; py += 3)
+                for (int px = 0; px < screen_width; px += 5) put_pixel(1, 6, px, py);
+            const std::vector<uint8_t> before = screen();
+            std::vector<uint8_t> want = before;
+            for (int r = 0; r < 16; ++r)
+                for (int k = 0; k < 8; ++k) {
+                    const auto px = static_cast<int16_t>(x + k), py = static_cast<int16_t>(y + r);
+                    if (!on_screen(px, py)) continue;
+                    const bool ink = font_8x16['g' * 16 + r] & (0x80 >> k);
+                    if (ink || background != transparent)
+                        want[py * screen_width + px] = ink ? 3 : background;
+                }
+            machine_take_changed();
+            draw_glyph('g', x, y, 3, background);
+            EXPECT_EQ(machine_take_changed(), want != before) << x << "," << y;
+            EXPECT_EQ(screen(), want) << x << "," << y << " background " << background;
+        }
+}
+
 TEST_F(TextRenderer, TitleAndHeadlineOfTheMainMenu) {
     std::string headline;
     ASSERT_TRUE(code_page_from_utf8("NEVELÉSÜGY AZ ANEKDOTÁK TÜKRÉBEN", &headline));
