@@ -3,6 +3,7 @@
 #include "content/content_file.h"
 #include "content/text_walk.h"
 #include "platform/code_page.h"
+#include "platform/screen_geometry.h"
 
 std::vector<text_page> lay_out_text(std::string_view bytes) {
     std::vector<text_page> pages(1);
@@ -12,6 +13,10 @@ std::vector<text_page> lay_out_text(std::string_view bytes) {
     while (walk.next(&step)) {
         text_page& page = pages.back();
         std::vector<text_cell>& line = page.lines.back();
+        // A line takes room for a page's width at once rather than growing cell by cell.
+        if (line.capacity() == 0 &&
+            (step.kind == text_step_kind::glyph || step.kind == text_step_kind::tab))
+            line.reserve(page_columns);
         switch (step.kind) {
         case text_step_kind::page_end:
             pages.emplace_back();
