@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Runs one fuzz target (or all of them side by side) for SECONDS: fuzz/run.sh TARGET SECONDS.
-# Targets: picture viewer menu script check reader, or all. It builds the instrumented tree
+# Targets: picture viewer pages menu script check reader, or all. It builds the instrumented tree
 # (clang, libFuzzer) in build/fuzz, writes the seed corpora from the sample issue, and keeps the
 # corpus in build/fuzz/corpus/TARGET and what it finds in build/fuzz/findings/TARGET. The exit
 # status is 1 when a target found something.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-targets=(picture viewer menu script check reader)
+targets=(picture viewer pages menu script check reader)
 target=${1:-}
 seconds=${2:-}
 if [[ -z $target || ! $seconds =~ ^[0-9]+$ ]]; then

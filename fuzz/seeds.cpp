@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
                  pcx.substr(0, pcx.size() / 3));
     }
 
-    // viewer and check: every text of both menus, with no events and with a few.
+    // viewer and pages: every text of both menus (for the viewer with no events and with a few),
+    // and for pages the reader's 50 pages and one more.
     for (const menu_table* table : {&article_table, &info_table})
         for (int row = 0; row < table->rows; ++row) {
             if (table->length[row] == 0) continue;
@@ -77,7 +78,13 @@ int main(int argc, char** argv) {
             std::string name = (table == &info_table ? "info" : "main") + std::to_string(row);
             seed("viewer", name, '\x00' + text);
             seed("viewer", name + "-keys", std::string("\x04\x03\x0B\x09\x0A", 5) + text);
+            seed("pages", name, text);
         }
+    seed("pages", "fifty", std::string(49, '\xEF'));
+    seed("pages", "fifty-one",
+         "\xF4" + std::string(50, '\xEF') +
+             "\xF9"
+             "0");
 
     // menu: both tables, with a few keys.
     seed("menu", "main", std::string("\x00\x0B", 2) + titles_of(article_table));

@@ -1,14 +1,9 @@
 // The article viewer on an arbitrary text: up to 32 fuzzed keys and clicks (the help page and
 // back among them), then a fixed walk (to the last page, a save). Every save holds the text as
-// saving writes it, and the viewer returns.
-#include "check/text_layout.h"
-#include "content/text_utf8.h"
-#include "content/text_walk.h"
+// saving writes it, and the viewer returns. (The pages target counts the text's pages.)
 #include "driver/startup.h"
-#include "export/text_pages.h"
 #include "fuzz_support.h"
 #include "navigation/article_viewer.h"
-#include "navigation/page_scan.h"
 #include "platform/mouse.h"
 #include "screen/graphics_kit.h"
 #include "screen/palette.h"
@@ -18,16 +13,17 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
-std::string contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+// Whether the file at path holds exactly bytes.
+bool holds(const std::filesystem::path& path, const std::string& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::string read(bytes.size() + 1, '\0');
+    const size_t got = std::fread(read.data(), 1, read.size(), f);
+    std::fclose(f);
+    return got == bytes.size() && read.compare(0, got, bytes) == 0;
 }
 
 } // namespace
@@ -73,21 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string expected = saved_form(text);
     auto saves = fuzz::saved_texts();
     FUZZ_CHECK(!saves.empty());
-    for (const auto& path : saves) FUZZ_CHECK(contents(path) == expected);
+    for (const auto& path : saves) FUZZ_CHECK(holds(path, expected));
 
-    // The viewer's own page count is the walk's, and the export and the check count the same.
-    const uint32_t pages = page_count(buffer.data(), static_cast<uint16_t>(text.size()));
-    FUZZ_CHECK(text_page_total(buffer.data(), static_cast<uint32_t>(text.size())) == pages);
-    FUZZ_CHECK(lay_out_text(text).size() == pages);
-    const std::string utf8 = text_to_utf8(text);
-    FUZZ_CHECK(static_cast<uint32_t>(std::count(utf8.begin(), utf8.end(), '\f')) + 1 == pages);
-    if (!text.empty()) {
-        const std::vector<layout_problem> problems = check_text_layout(text);
-        const bool too_many = std::any_of(problems.begin(), problems.end(), [&](auto& p) {
-            return p.what ==
-                   "the text has " + std::to_string(pages) + " pages; the reader counts at most 50";
-        });
-        FUZZ_CHECK(too_many == (pages > 50));
-    }
     return 0;
 }
