@@ -39,7 +39,7 @@ run_one() {
     # Every allocation's stack is kept only for a report's sake, and fake stacks for returned
     # frames find nothing the targets' frames could do: without both an input costs less. Freed
     # memory waits in a quarantine of 64 MB rather than 256 before it is used again: the most an
-    # input frees is about 10 MB, so a use after a free within an input, or within the next few,
+    # input frees is about 11 MB, so a use after a free within an input, or within the next few,
     # is still caught, and the memory an input touches stays warm. A finding is run again with
     # the defaults (or with these in ASAN_OPTIONS, which wins).
     ASAN_OPTIONS=malloc_context_size=0:detect_stack_use_after_return=0:quarantine_size_mb=64:${ASAN_OPTIONS:-detect_leaks=1} \

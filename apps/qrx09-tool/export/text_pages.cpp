@@ -3,7 +3,6 @@
 #include "content/content_file.h"
 #include "content/text_walk.h"
 #include "platform/code_page.h"
-#include "platform/screen_geometry.h"
 
 std::vector<text_page> lay_out_text(std::string_view bytes) {
     std::vector<text_page> pages(1);
@@ -13,18 +12,18 @@ std::vector<text_page> lay_out_text(std::string_view bytes) {
     while (walk.next(&step)) {
         text_page& page = pages.back();
         std::vector<text_cell>& line = page.lines.back();
-        // A line takes room for a page's width at once rather than growing cell by cell.
-        if (line.capacity() == 0 &&
-            (step.kind == text_step_kind::glyph || step.kind == text_step_kind::tab))
-            line.reserve(page_columns);
         switch (step.kind) {
         case text_step_kind::page_end:
             pages.emplace_back();
             pages.back().lines.emplace_back();
             break;
-        case text_step_kind::line_end:
-            page.lines.emplace_back();
+        case text_step_kind::line_end: {
+            // A text's lines are much alike: the next takes the room this one took at once
+            // rather than growing cell by cell (in all never more than three times the cells).
+            const size_t room = line.size();
+            page.lines.emplace_back().reserve(room);
             break;
+        }
         case text_step_kind::tab:
             line.insert(line.end(), 3, text_cell{U' ', step.highlight});
             break;
