@@ -4,42 +4,45 @@
 #include "content/text_walk.h"
 #include "platform/code_page.h"
 
+// A line's cells gather in one buffer and go into the line, which takes exactly their room, when
+// the line ends; a new page takes room for as many lines as the page before.
 std::vector<text_page> lay_out_text(std::string_view bytes) {
     std::vector<text_page> pages(1);
-    pages.back().lines.emplace_back();
+    std::vector<text_cell> cells;
+    auto end_line = [&] {
+        pages.back().lines.emplace_back(cells.begin(), cells.end());
+        cells.clear();
+    };
     text_walk walk = text_walk::of_text(bytes);
     text_step step;
     while (walk.next(&step)) {
-        text_page& page = pages.back();
-        std::vector<text_cell>& line = page.lines.back();
         switch (step.kind) {
-        case text_step_kind::page_end:
-            pages.emplace_back();
-            pages.back().lines.emplace_back();
-            break;
-        case text_step_kind::line_end: {
-            // A text's lines are much alike: the next takes the room this one took at once
-            // rather than growing cell by cell (in all never more than three times the cells).
-            const size_t room = line.size();
-            page.lines.emplace_back().reserve(room);
+        case text_step_kind::page_end: {
+            end_line();
+            const size_t lines = pages.back().lines.size();
+            pages.emplace_back().lines.reserve(lines);
             break;
         }
+        case text_step_kind::line_end:
+            end_line();
+            break;
         case text_step_kind::tab:
-            line.insert(line.end(), 3, text_cell{U' ', step.highlight});
+            cells.insert(cells.end(), 3, text_cell{U' ', step.highlight});
             break;
         case text_step_kind::glyph:
             // The glyph of 0x00 is empty: a blank cell.
-            line.push_back({step.byte == 0 ? U' ' : code_page_to_unicode(step.byte), step.highlight,
-                            step.byte});
+            cells.push_back({step.byte == 0 ? U' ' : code_page_to_unicode(step.byte),
+                             step.highlight, step.byte});
             break;
         case text_step_kind::picture:
             if (step.number < picture_count)
-                page.pictures.push_back({step.number, step.column, step.line});
+                pages.back().pictures.push_back({step.number, step.column, step.line});
             break;
         default: // highlight changes (kept per cell), bytes that draw nothing
             break;
         }
     }
+    end_line();
     while (static_cast<int32_t>(pages.size()) < walk.page_total()) {
         pages.emplace_back();
         pages.back().lines.emplace_back();
