@@ -109,8 +109,10 @@ class text_walk {
 // The number of pages the reader counts for a text (page_total of its whole walk).
 uint32_t text_page_total(const uint8_t* text, uint32_t length);
 
-// Each step is taken where it is asked for: the viewer takes one for every byte it draws.
-inline bool text_walk::next(text_step* step) {
+// Each step is taken where it is asked for: the viewer takes one for every byte it draws. It is
+// always taken inline, so the step stays in the caller's registers and its switch meets the
+// caller's: a call per byte costs most in the builds that watch every memory access.
+[[gnu::always_inline]] inline bool text_walk::next(text_step* step) {
     if (at_ >= end_) return false;
     const uint8_t b = bytes_[at_];
     *step = {text_byte_kind(b), b, highlight_, 0, at_, 1, page_, line_, column_};
