@@ -22,9 +22,14 @@ struct export_contents {
         return "screens/" + t.name() + "-" + std::to_string(page + 1) + ".png";
     }
     static std::string audio_name(const text_entry& t) { return "audio/" + t.name() + ".mp3"; }
-    // Where a line of a text stands in the web page and the book, for the spoken clips.
+    // Where a line of a text stands in the web page and the book, for the spoken clips. (Built
+    // up in place: GCC 12 warns falsely about the same as one sum of strings.)
     static std::string line_id(size_t page, size_t line) {
-        return "l" + std::to_string(page + 1) + "-" + std::to_string(line + 1);
+        std::string id = "l";
+        id += std::to_string(page + 1);
+        id += '-';
+        id += std::to_string(line + 1);
+        return id;
     }
 };
 
