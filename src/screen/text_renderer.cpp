@@ -48,15 +48,23 @@ void draw_cell(const uint8_t* rows, int16_t x, int16_t y, uint8_t colour, int ba
     machine.changed = changed;
 }
 
-// A cell that reaches off the screen: its rows and columns on the screen, pixel by pixel. The
-// bounds are worked out once (in int, so a pen near the ends of int16_t stays off the screen
-// as its wrapped pixels would); a cell wholly off the screen draws nothing at all.
+// The part of the cell at (x, y) that lies on the screen: its columns [first_k, end_k) and rows
+// [first_r, end_r), empty for a cell wholly off the screen. Worked out in int, so a pen near the
+// ends of int16_t stays off the screen as its wrapped pixels would.
+struct cell_part {
+    int first_k, end_k, first_r, end_r;
+};
+cell_part part_on_screen(int16_t x, int16_t y) {
+    return {std::max(0, -x), std::min<int>(cell_width, screen_width - x), std::max(0, -y),
+            std::min<int>(cell_height, screen_height - y)};
+}
+
+// A cell that reaches off the screen: its part on the screen, pixel by pixel.
 void draw_clipped_cell(const uint8_t* rows, int16_t x, int16_t y, int16_t colour,
                        int16_t background) {
-    const int first_k = std::max(0, -x), end_k = std::min<int>(cell_width, screen_width - x);
-    const int first_r = std::max(0, -y), end_r = std::min<int>(cell_height, screen_height - y);
-    for (int r = first_r; r < end_r; ++r)
-        for (int k = first_k; k < end_k; ++k) {
+    const cell_part part = part_on_screen(x, y);
+    for (int r = part.first_r; r < part.end_r; ++r)
+        for (int k = part.first_k; k < part.end_k; ++k) {
             if (rows[r] & (0x80 >> k))
                 store_pixel(x + k, y + r, static_cast<uint8_t>(colour));
             else if (background != transparent)
@@ -64,16 +72,12 @@ void draw_clipped_cell(const uint8_t* rows, int16_t x, int16_t y, int16_t colour
         }
 }
 
-// A space's cell painted in one colour.
+// A space's cell painted in one colour, a row at a time, as much of it as is on the screen.
 void fill_cell(int16_t x, int16_t y, int16_t colour) {
-    if (cell_on_screen(x, y)) {
-        for (int r = 0; r < cell_height; ++r)
-            store_run(x, y + r, cell_width, static_cast<uint8_t>(colour));
-        return;
-    }
-    for (int16_t r = 0; r < cell_height; ++r)
-        for (int16_t k = 0; k < cell_width; ++k)
-            put_pixel(draw_mode, colour, static_cast<int16_t>(x + k), static_cast<int16_t>(y + r));
+    const cell_part part = part_on_screen(x, y);
+    if (part.first_k >= part.end_k) return;
+    for (int r = part.first_r; r < part.end_r; ++r)
+        store_run(x + part.first_k, y + r, part.end_k - part.first_k, static_cast<uint8_t>(colour));
 }
 
 } // namespace

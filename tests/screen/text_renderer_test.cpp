@@ -151,6 +151,21 @@ TEST_F(TextRenderer, CellsAtTheEdgesDrawOnlyTheirPixelsOnTheScreen) {
             EXPECT_EQ(machine_take_changed(), want != before) << x << "," << y;
             EXPECT_EQ(screen(), want) << x << "," << y << " background " << background;
         }
+    // A filled space clips the same way.
+    for (const auto& [x, y] : places) {
+        SetUp();
+        const std::vector<uint8_t> before = screen();
+        std::vector<uint8_t> want = before;
+        for (int r = 0; r < 16; ++r)
+            for (int k = 0; k < 8; ++k) {
+                const auto px = static_cast<int16_t>(x + k), py = static_cast<int16_t>(y + r);
+                if (on_screen(px, py)) want[py * screen_width + px] = 9;
+            }
+        machine_take_changed();
+        draw_text(" ", x, y, 1, 9, 1);
+        EXPECT_EQ(machine_take_changed(), want != before) << x << "," << y;
+        EXPECT_EQ(screen(), want) << x << "," << y << " filled space";
+    }
 }
 
 TEST_F(TextRenderer, TitleAndHeadlineOfTheMainMenu) {
