@@ -9,13 +9,13 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The input is the text, cut at the reader's text buffer.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string text(reinterpret_cast<const char*>(data), std::min<size_t>(size, 57999));
-    const uint32_t pages = page_count(reinterpret_cast<const uint8_t*>(text.data()),
-                                      static_cast<uint16_t>(text.size()));
+    const std::string_view text(reinterpret_cast<const char*>(data), std::min<size_t>(size, 57999));
+    const uint32_t pages = page_count(data, static_cast<uint16_t>(text.size()));
     FUZZ_CHECK(lay_out_text(text).size() == pages);
     const std::string utf8 = text_to_utf8(text);
     FUZZ_CHECK(static_cast<uint32_t>(std::count(utf8.begin(), utf8.end(), '\f')) + 1 == pages);
