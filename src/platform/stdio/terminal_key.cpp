@@ -136,8 +136,9 @@ console_key named(std::string_view name) {
     if (name.size() == 1) return byte_key(name[0]);
     const key_name* k = find_key_name(name);
     if (!k) return no_key;
-    if (k->character != 0) return {{k->character, 0}, 1};
-    return {{0, k->scan}, 2};
+    console_key key = no_key;
+    key.length = static_cast<uint8_t>(console_bytes(*k, key.bytes));
+    return key;
 }
 
 } // namespace
