@@ -16,6 +16,9 @@ std::ptrdiff_t read_descriptor(int fd, void* buffer, std::size_t size);
 // Writes all of the bytes, again after an interruption: false when they could not all be
 // written (a disk that takes no more says ENOSPC).
 bool write_descriptor(int fd, const void* bytes, std::size_t size);
+// One write of the system's, of as many of the bytes as it takes at once: how many, -1 on an
+// error. write_descriptor is made of these.
+std::ptrdiff_t write_descriptor_part(int fd, const void* bytes, std::size_t size);
 // False when the last of what was written could not be written.
 bool close_descriptor(int fd);
 

@@ -44,6 +44,18 @@ inline const key_name* find_key_name(std::string_view name) {
     return i < 0 ? nullptr : &key_names[i];
 }
 
+// The bytes the console gives for a key, into `out`: its character, or 0 and its scan code.
+// Returns how many (1 or 2).
+constexpr int console_bytes(const key_name& key, uint8_t out[2]) {
+    if (key.character != 0) {
+        out[0] = key.character;
+        return 1;
+    }
+    out[0] = 0;
+    out[1] = key.scan;
+    return 2;
+}
+
 // A named key's row, for names fixed in the program: an unknown name does not compile.
 consteval key_name named_key(std::string_view name) {
     int i = key_name_index(name);

@@ -17,13 +17,7 @@ constexpr int key_bytes(int usb, bool num_lock, uint8_t out[2]) {
     for (const key_name& k : key_names) {
         bool extended = k.character == 0;
         if (usb == 0 || (usb != k.usb && (usb != k.keypad_usb || (extended && num_lock)))) continue;
-        if (!extended) {
-            out[0] = k.character;
-            return 1;
-        }
-        out[0] = 0;
-        out[1] = k.scan;
-        return 2;
+        return console_bytes(k, out);
     }
     return 0;
 }

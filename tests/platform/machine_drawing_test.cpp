@@ -11,6 +11,16 @@
 
 namespace {
 
+// The screen as shown: every index through the palette by colour_8bit.
+std::vector<uint8_t> shown_rgb() {
+    std::vector<uint8_t> rgb(screen_pixels * 3);
+    const uint8_t* pal = headless::palette();
+    const uint8_t* pix = headless::frame();
+    for (int i = 0; i < screen_pixels; ++i)
+        for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = colour_8bit(pal[pix[i] * 3 + c]);
+    return rgb;
+}
+
 struct GraphicsKit : ::testing::Test {
     void SetUp() override {
         reset_run_state();
@@ -162,7 +172,7 @@ TEST_F(GraphicsKit, PngShowsEachIndexThroughThePalette) {
     image.format = PNG_FORMAT_RGB;
     std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
-    EXPECT_EQ(rgb, headless::shown_rgb());
+    EXPECT_EQ(rgb, shown_rgb());
     size_t at = (6 * screen_width + 5) * 3;
     EXPECT_EQ(rgb[at], 255);
     EXPECT_EQ(rgb[at + 1], (32 << 2) | (32 >> 4));

@@ -35,8 +35,6 @@ inline uint8_t pixel(int x, int y) {
 }
 uint64_t clock_ms();
 
-// The screen as shown: every index through the palette by colour_8bit.
-std::vector<uint8_t> shown_rgb();
 // The screen as shown into a PNG, and raw: the frame's indices row by row, then the palette
 // bytes (raw_size bytes). Each file appears whole or not at all, and never in place of another:
 // a name that is taken is an error.

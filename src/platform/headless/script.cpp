@@ -49,10 +49,8 @@ bool parse_key(std::string_view name, script_line* line) {
     }
     const key_name* found = find_key_name(name);
     if (!found) return false;
-    bool extended = found->character == 0;
-    line->key_bytes[0] = found->character;
-    line->key_bytes[1] = extended ? found->scan : 0;
-    line->key_length = extended ? 2 : 1;
+    line->key_bytes[1] = 0;
+    line->key_length = static_cast<uint8_t>(console_bytes(*found, line->key_bytes));
     return true;
 }
 

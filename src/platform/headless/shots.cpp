@@ -22,15 +22,6 @@ std::string not_written(const std::string& path, int error, const std::string& o
 
 } // namespace
 
-std::vector<uint8_t> shown_rgb() {
-    std::vector<uint8_t> rgb(screen_pixels * 3);
-    const uint8_t* pal = palette();
-    const uint8_t* pix = frame();
-    for (int i = 0; i < screen_pixels; ++i)
-        for (int c = 0; c < 3; ++c) rgb[i * 3 + c] = colour_8bit(pal[pix[i] * 3 + c]);
-    return rgb;
-}
-
 bool write_png(const std::string& path, std::string* error) {
     end_requests_held held; // the file is left whole and named, or gone
     png_writer::failure why;

@@ -1,7 +1,6 @@
 // Files by descriptor on a POSIX system.
 #include "platform/descriptors.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -18,19 +17,8 @@ std::ptrdiff_t read_descriptor(int fd, void* buffer, std::size_t size) {
     return read(fd, buffer, size);
 }
 
-bool write_descriptor(int fd, const void* bytes, std::size_t size) {
-    const char* next = static_cast<const char*>(bytes);
-    while (size > 0) {
-        ssize_t n = write(fd, next, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = ENOSPC;
-            return false;
-        }
-        next += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+std::ptrdiff_t write_descriptor_part(int fd, const void* bytes, std::size_t size) {
+    return write(fd, bytes, size);
 }
 
 bool close_descriptor(int fd) {

@@ -11,6 +11,15 @@
 #include <string>
 #include <string_view>
 
+namespace {
+
+// A terminal's Enter and Backspace as the console's.
+uint8_t console_byte(unsigned char byte) {
+    return byte == '\n' ? 13 : byte == 0x7F ? 8 : byte;
+}
+
+} // namespace
+
 int terminal_key(int wait_ms) {
     bool keys = begin_keys_one_by_one();
     int key = -1;
@@ -18,7 +27,7 @@ int terminal_key(int wait_ms) {
     if (standard_input_ready(wait_ms)) {
         unsigned char byte = 0;
         if (read_standard_input(&byte)) {
-            key = byte == '\n' ? 13 : byte == 0x7F ? 8 : byte;
+            key = console_byte(byte);
             // The rest of a terminal's escape sequence (cursor and function keys) is dropped.
             if (keys)
                 while (standard_input_ready(0) && read_standard_input(&byte)) {
@@ -120,16 +129,16 @@ console_key byte_key(int byte) {
     // A NUL would start an extended key; bytes past ASCII are pieces of a UTF-8 character,
     // which the console's code page does not have as one key.
     if (byte <= 0 || byte >= 0x80) return no_key;
-    uint8_t b = byte == '\n' ? 13 : byte == 0x7F ? 8 : static_cast<uint8_t>(byte);
-    return {{b, 0}, 1};
+    return {{console_byte(static_cast<unsigned char>(byte)), 0}, 1};
 }
 
 console_key named(std::string_view name) {
     if (name.size() == 1) return byte_key(name[0]);
     const key_name* k = find_key_name(name);
     if (!k) return no_key;
-    if (k->character != 0) return {{k->character, 0}, 1};
-    return {{0, k->scan}, 2};
+    console_key key = no_key;
+    key.length = static_cast<uint8_t>(console_bytes(*k, key.bytes));
+    return key;
 }
 
 } // namespace

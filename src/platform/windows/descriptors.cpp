@@ -4,7 +4,6 @@
 #include "platform/windows/handles.h"
 #include "platform/windows/wide.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cwchar>
@@ -38,19 +37,9 @@ std::ptrdiff_t read_descriptor(int fd, void* buffer, std::size_t size) {
     return _read(fd, buffer, n);
 }
 
-bool write_descriptor(int fd, const void* bytes, std::size_t size) {
-    const char* next = static_cast<const char*>(bytes);
-    while (size > 0) {
-        unsigned int piece = size > (1u << 30) ? (1u << 30) : static_cast<unsigned int>(size);
-        int n = _write(fd, next, piece);
-        if (n <= 0) {
-            if (n == 0 || errno == ENOSPC) errno = ENOSPC;
-            return false;
-        }
-        next += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
+std::ptrdiff_t write_descriptor_part(int fd, const void* bytes, std::size_t size) {
+    unsigned int piece = size > (1u << 30) ? (1u << 30) : static_cast<unsigned int>(size);
+    return _write(fd, bytes, piece);
 }
 
 bool close_descriptor(int fd) {
