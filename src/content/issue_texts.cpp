@@ -42,12 +42,6 @@ std::string title_utf8(const char* title) {
     return code_page_to_utf8(plain);
 }
 
-bool title_selectable(const char* title) {
-    for (const char* p = title; *p; ++p)
-        if (static_cast<uint8_t>(*p) == byte_hidden_marker) return false;
-    return true;
-}
-
 std::vector<text_entry> read_texts(std::string_view file) {
     std::vector<text_entry> texts;
     add_texts(file, info_table, "information", "info", &texts);
