@@ -39,7 +39,7 @@ std::string title_words(const char* title) {
     words_lines line;
     for (; *title; ++title) {
         auto byte = static_cast<uint8_t>(*title);
-        if (byte != byte_hidden_marker && byte != byte_end_of_list) line.glyph(byte);
+        if (title_byte_shown(byte)) line.glyph(byte);
     }
     bool drawing = line.drawing_left_out();
     std::string words = line.take();
