@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -167,14 +168,13 @@ std::string page_lines(const uint8_t* text, uint16_t length, uint32_t start, uin
 // The pages of the shown text said so far, each with the bytes it was made from: turning back
 // to a page says it again without walking it, once its bytes are found unchanged.
 struct said_page {
-    uint32_t start;
     std::string bytes, lines;
     std::vector<uint32_t> marks;
 };
 struct said_pages {
     const uint8_t* text = nullptr;
     uint16_t length = 0;
-    std::vector<said_page> pages;
+    std::map<uint32_t, said_page> pages; // by where they start
 };
 said_pages memory;
 
@@ -182,17 +182,17 @@ const said_page& lines_of_page(const uint8_t* text, uint16_t length, uint32_t st
     static const said_page nothing{};
     if (start >= length) return nothing; // past the text: no byte is drawn
     if (memory.text != text || memory.length != length) memory = {text, length, {}};
-    for (const said_page& p : memory.pages)
-        if (p.start == start && std::memcmp(p.bytes.data(), text + start, p.bytes.size()) == 0)
-            return p;
+    auto found = memory.pages.find(start);
+    if (found != memory.pages.end() &&
+        std::memcmp(found->second.bytes.data(), text + start, found->second.bytes.size()) == 0)
+        return found->second;
     uint32_t used = start;
     std::vector<uint32_t> marks;
     std::string lines = page_lines(text, length, start, &used, &marks);
-    std::erase_if(memory.pages, [&](const said_page& p) { return p.start == start; });
     const auto* from = reinterpret_cast<const char*>(text + start);
-    memory.pages.push_back(
-        {start, std::string(from, used - start), std::move(lines), std::move(marks)});
-    return memory.pages.back();
+    said_page& page = memory.pages[start];
+    page = {std::string(from, used - start), std::move(lines), std::move(marks)};
+    return page;
 }
 
 } // namespace
