@@ -1,6 +1,7 @@
 # Sourced by the benchmark scripts: `bench_setup BUILD_DIR` finds the tool and the sample of
 # BUILD_DIR (default: build-bench, then build) in $tool and $sample, and makes a scratch folder
-# $work holding a copy of the sample, removed at the end.
+# $work holding a copy of the sample, removed at the end; `median` prints the median of the
+# numbers on its input, one a line.
 bench_setup() {
     local build=$1 name
     name=$(basename "$0")
@@ -15,3 +16,5 @@ bench_setup() {
     trap 'rm -rf "$work"' EXIT
     cp "$sample" "$work/"
 }
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }

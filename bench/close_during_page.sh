@@ -48,13 +48,7 @@ close_after() {
     local open_text=$1 window="" start end status=0
     (cd "$work" && exec "$reader" >"$work/stdout" 2>"$work/stderr" </dev/null) &
     reader_pid=$!
-    for _ in $(seq 100); do
-        # By xwininfo: in a UTF-8 locale the title is stored as UTF-8, which xdotool cannot match.
-        window=$(xwininfo -root -tree 2>/dev/null | grep -F '"Valtorin #09": (' | awk '{print $1}' | head -n1) || true
-        [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q IsViewable && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "close_during_page: no window" >&2; exit 1; }
+    window=$(reader_window "$reader_pid") || { echo "close_during_page: no window" >&2; exit 1; }
     sleep 1
     if [ "$open_text" = 1 ]; then
         xdotool windowfocus "$window"

@@ -40,7 +40,6 @@ for i in $(seq "$runs"); do
     measure "$tool" export "qrx#09.exe" out >> export.txt
     measure "$tool" play peer.script --no-mouse >> peer.txt
 done
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 et=$(cut -d' ' -f1 export.txt | median); em=$(cut -d' ' -f2 export.txt | median)
 pt=$(cut -d' ' -f1 peer.txt | median); pm=$(cut -d' ' -f2 peer.txt | median)
 echo "export of the sample ($runs runs, medians): $et s, peak $((em / 1024)) MB ($(ls -R out | wc -l) entries)"

@@ -2,26 +2,20 @@
 # The export against the number of pages: the sample, then the sample with its bibliography
 # text (information row 6) holding N page breaks, for a few N. Wall time, peak memory and peak
 # disk use of the output folder (sampled while it runs), medians of RUNS repetitions.
-#   bench/export_pages.sh [BUILD_DIR] [RUNS] [PAGES...]   (defaults: build-bench, 3, 1000 4000 16000)
+#   bench/export_pages.sh [BUILD_DIR] [RUNS] [PAGES...]   (defaults: build-bench, then build; 3; 1000 4000 16000)
 # With EXPORT_ARGS="--all-pages" every page's screen is written (by default 50 a text).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build-bench}
 runs=${2:-3}
+source "$here/bench/bench_setup.sh"
+bench_setup "${1:-}"
 shift $(($# < 2 ? $# : 2))
 pages=("$@")
 ((${#pages[@]})) || pages=(1000 4000 16000)
-build=$(cd "$build" && pwd)
-tool=$build/qrx09-tool
-sample=$build/sample-issue/qrx#09.exe
-[[ -x $tool && -f $sample ]] || { echo "export_pages.sh: build the tool and the sample first" >&2; exit 2; }
 read -ra extra <<< "${EXPORT_ARGS:-}"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 # FILE: prints "seconds peak_kilobytes peak_disk_kilobytes"
 measure() {
     rm -rf out

@@ -43,7 +43,6 @@ for i in $(seq "$runs"); do
     measure plain.txt "$tool" export "$sample" plain
     measure bare.txt sh -c 'espeak-ng -v hu --stdout -f words.txt | lame --quiet --cbr -b 48 -m m -q 5 - bare.mp3'
 done
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 nt=$(cut -d' ' -f1 narrated.txt | median); nm=$(cut -d' ' -f2 narrated.txt | median)
 pt=$(cut -d' ' -f1 plain.txt | median); pm=$(cut -d' ' -f2 plain.txt | median)
 bt=$(cut -d' ' -f1 bare.txt | median)

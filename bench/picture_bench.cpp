@@ -5,6 +5,7 @@
 // (a peer). Run with --benchmark_repetitions and random interleaving; bench/ratios.py gives the
 // medians' ratios (BM_show_picture against BM_tight_rle).
 #include "content/content_file.h"
+#include "content/pcx_header.h"
 #include "content/picture_decoder.h"
 #include "platform/headless/headless.h"
 #include "platform/run_state.h"
@@ -58,12 +59,12 @@ void bare_expand(const uint8_t* p, const uint8_t* end, int width, int height, ui
     int x = 0, y = 0;
     while (y < height) {
         uint8_t code = p < end ? *p++ : 255;
-        if (code < 192) {
+        if (!pcx_is_run(code)) {
             if (y < screen_height && x < screen_width) frame[y * screen_width + x] = code;
             if (++x == width) x = 0, ++y;
             continue;
         }
-        int count = code & 63;
+        int count = pcx_run_length(code);
         uint8_t value = p < end ? *p++ : 255;
         while (count > 0 && y < height) {
             int part = std::min(count, width - x);
@@ -80,10 +81,12 @@ void BM_bare_rle(benchmark::State& state) {
     const std::string pcx = sample_picture(static_cast<int>(state.range(0)));
     std::vector<uint8_t> frame(screen_pixels);
     auto* bytes = reinterpret_cast<const uint8_t*>(pcx.data());
-    int width = bytes[66] | bytes[67] << 8;
-    int height = (bytes[10] | bytes[11] << 8) - (bytes[6] | bytes[7] << 8) + 1;
+    const pcx_header header = read_pcx_header(bytes);
+    int width = header.bytes_per_line;
+    int height = header.height();
     for (auto _ : state) {
-        bare_expand(bytes + 128, bytes + pcx.size() - 768, width, height, frame.data());
+        bare_expand(bytes + pcx_header_size, bytes + pcx.size() - pcx_palette_size, width, height,
+                    frame.data());
         benchmark::DoNotOptimize(frame.data());
         benchmark::ClobberMemory();
     }
@@ -105,11 +108,11 @@ void tight_expand(const uint8_t* p, const uint8_t* end, uint32_t width, uint32_t
     while (y < height) {
         while (x < width) {
             uint8_t code = p != end ? *p++ : 255;
-            if (code < 192) {
+            if (!pcx_is_run(code)) {
                 row[x++] = code;
                 continue;
             }
-            uint32_t count = code & 63;
+            uint32_t count = pcx_run_length(code);
             uint8_t value = p != end ? *p++ : 255;
             while (count > 0) {
                 if (x == width) {
@@ -131,15 +134,16 @@ void BM_tight_rle(benchmark::State& state) {
     const std::string pcx = sample_picture(n);
     std::vector<uint8_t> frame(screen_pixels);
     auto* bytes = reinterpret_cast<const uint8_t*>(pcx.data());
-    uint32_t width = bytes[66] | bytes[67] << 8;
-    uint32_t height = (bytes[10] | bytes[11] << 8) - (bytes[6] | bytes[7] << 8) + 1;
+    const pcx_header header = read_pcx_header(bytes);
+    uint32_t width = header.bytes_per_line;
+    uint32_t height = header.height();
     reader_flags f = flags_of(n);
     if (f.left + width > screen_width || f.top + height > screen_height) {
         state.SkipWithError("the picture does not fit where the reader draws it");
         return;
     }
     for (auto _ : state) {
-        tight_expand(bytes + 128, bytes + pcx.size() - 768, width, height,
+        tight_expand(bytes + pcx_header_size, bytes + pcx.size() - pcx_palette_size, width, height,
                      frame.data() + f.top * screen_width + f.left);
         benchmark::DoNotOptimize(frame.data());
         benchmark::ClobberMemory();

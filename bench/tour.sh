@@ -10,7 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 runs=${2:-11}
 source "$here/bench/tour_scripts.sh"
-tour_setup "${1:-}"
+bench_setup "${1:-}"
 
 sizes=(5 12 25 49)
 for turns in "${sizes[@]}"; do tour "$turns" >"$work/tour_$turns.script"; done

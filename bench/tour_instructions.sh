@@ -6,7 +6,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 source "$here/bench/tour_scripts.sh"
 command -v valgrind >/dev/null || { echo "tour_instructions.sh: needs valgrind" >&2; exit 2; }
-tour_setup "${1:-}"
+bench_setup "${1:-}"
 cd "$work"
 # The instructions of one tour, from callgrind's summary.
 instructions() {

@@ -1,8 +1,8 @@
 # Sourced by the tour benchmarks: `tour TURNS` prints the script of a tour of the sample issue
 # (every text of both menus, TURNS pages there and back in each, then the farewell).
-# `tour_setup BUILD_DIR`: the tool, the sample and a scratch folder, as bench_setup gives them.
+# It sources bench_setup.sh, whose `bench_setup BUILD_DIR` gives the tool, the sample and a
+# scratch folder.
 source "$here/bench/bench_setup.sh"
-tour_setup() { bench_setup "$1"; }
 # Turns past a text's last page are refused and draw nothing.
 there_and_back() {
     for _ in $(seq "$1"); do echo "key Right"; done

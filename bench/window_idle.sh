@@ -31,14 +31,7 @@ export SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0
 start_reader() {
     (cd "$work" && QRX09_REPORT_FIRST_FRAME=1 exec "$reader" >/dev/null 2>"$work/stderr" </dev/null) &
     reader_pid=$!
-    window=""
-    for _ in $(seq 100); do
-        # By xwininfo: in a UTF-8 locale the title is stored as UTF-8, which xdotool cannot match.
-        window=$(xwininfo -root -tree 2>/dev/null | grep -F '"Valtorin #09": (' | awk '{print $1}' | head -n1) || true
-        [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -c IsViewable >/dev/null && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "window_idle: no window" >&2; exit 1; }
+    window=$(reader_window "$reader_pid") || { echo "window_idle: no window" >&2; exit 1; }
 }
 
 stop_reader() {

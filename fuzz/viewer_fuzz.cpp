@@ -28,11 +28,6 @@ bool holds(const std::filesystem::path& path, const std::string& bytes) {
 
 } // namespace
 
-// The saves' byte writes, unlocked (see CMakeLists.txt).
-extern "C" int __wrap_fputc(int c, std::FILE* stream) {
-    return fputc_unlocked(c, stream);
-}
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::enter_work_folder(true);
     return 0;

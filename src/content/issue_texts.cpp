@@ -1,7 +1,6 @@
 #include "content/issue_texts.h"
 
 #include "content/content_file.h"
-#include "content/markup_bytes.h"
 
 #include <algorithm>
 
@@ -36,16 +35,9 @@ void add_texts(std::string_view file, const menu_table& table, const char* menu,
 std::string title_utf8(const char* title) {
     std::string plain;
     for (const char* p = title; *p; ++p) {
-        auto c = static_cast<uint8_t>(*p);
-        if (c != byte_hidden_marker && c != byte_end_of_list) plain.push_back(*p);
+        if (title_byte_shown(static_cast<uint8_t>(*p))) plain.push_back(*p);
     }
     return code_page_to_utf8(plain);
-}
-
-bool title_selectable(const char* title) {
-    for (const char* p = title; *p; ++p)
-        if (static_cast<uint8_t>(*p) == byte_hidden_marker) return false;
-    return true;
 }
 
 std::vector<text_entry> read_texts(std::string_view file) {

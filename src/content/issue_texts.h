@@ -3,6 +3,7 @@
 // texts of a content file held in memory from here.
 #pragma once
 #include "content/menu_tables.h"
+#include "content/menu_titles.h"
 
 #include <cstdint>
 #include <string>
@@ -27,5 +28,3 @@ std::vector<text_entry> read_texts(std::string_view file);
 
 // A title in UTF-8 without the markers that only the menu sees.
 std::string title_utf8(const char* title);
-// Whether the menu can mark the row of this title.
-bool title_selectable(const char* title);

@@ -111,7 +111,7 @@ uint32_t draw_page_text(const uint8_t* text, uint16_t length, uint32_t position,
         switch (step.kind) {
         case text_step_kind::glyph:
             draw_glyph(step.byte, step.pen_x(left), step.pen_y(top),
-                       step.highlight ? colour_highlight : colour_text, -1);
+                       step.highlight ? colour_highlight : colour_text, transparent);
             last.valid = false;
             break;
         case text_step_kind::picture:

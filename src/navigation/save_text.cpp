@@ -18,14 +18,22 @@
 
 namespace {
 
+// CR becomes CR LF and LF is dropped, into a block that is handed to the stream whenever it is
+// full: a call a block rather than one, with its lock, a byte.
 bool write_text(std::FILE* file, const uint8_t* text, uint16_t length) {
+    uint8_t block[4096];
+    size_t used = 0;
     for (int32_t i = 0; i < length - 1; ++i) {
         uint8_t b = text[i];
         if (b == byte_line_feed) continue;
-        if (std::fputc(b, file) == EOF) return false;
-        if (b == byte_carriage_return && std::fputc(byte_line_feed, file) == EOF) return false;
+        block[used++] = b;
+        if (b == byte_carriage_return) block[used++] = byte_line_feed;
+        if (used >= sizeof block - 1) {
+            if (std::fwrite(block, 1, used, file) != used) return false;
+            used = 0;
+        }
     }
-    return true;
+    return std::fwrite(block, 1, used, file) == used;
 }
 
 void report(const std::string& name, int error) {

@@ -1,7 +1,6 @@
 #include "navigation/screen_words.h"
 
 #include "content/content_file.h"
-#include "content/markup_bytes.h"
 #include "content/menu_tables.h"
 #include "content/menu_titles.h"
 #include "content/text_utf8.h"
@@ -13,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,7 +39,7 @@ std::string title_words(const char* title) {
     words_lines line;
     for (; *title; ++title) {
         auto byte = static_cast<uint8_t>(*title);
-        if (byte != byte_hidden_marker && byte != byte_end_of_list) line.glyph(byte);
+        if (title_byte_shown(byte)) line.glyph(byte);
     }
     bool drawing = line.drawing_left_out();
     std::string words = line.take();
@@ -99,46 +99,18 @@ void say_menu(const char* const* entries, int16_t index) {
     say(said);
 }
 
-void say_help() {
-    if (!words_wanted()) return;
-    last = {utterance_kind::help, nullptr, 0};
-    words_lines lines;
-    for (uint8_t byte : help_text) {
-        if (byte == byte_line_feed)
-            lines.line_end();
-        else if (byte == 0) // an empty cell
-            lines.blanks(1);
-        else if (byte == byte_highlight_on || byte == byte_highlight_off)
-            lines.highlight(byte == byte_highlight_on);
-        else
-            lines.glyph(byte);
-    }
-    utterance said(utterance_kind::help, words_table::help);
-    std::string words = lines.take();
-    if (!words.empty()) {
-        said.text += "\n";
-        said.marked = shifted(lines.take_marks(), said.text.size());
-        said.text += words;
-    }
-    say(said);
-}
-
 namespace {
 
-// The lines of the page that starts at `start`, as the viewer draws them, step by step, and
-// their highlighted stretches; `used` is set past the last byte they depend on.
-std::string page_lines(const uint8_t* text, uint16_t length, uint32_t start, uint32_t* used,
-                       std::vector<uint32_t>* marks) {
-    words_lines lines;
-    lines.reserve(2048);
+// The lines the steps of `walk` show up to the end of their page, as they are drawn, into
+// `lines`; `bytes` are the walk's. Returns whether a picture was named.
+bool walk_lines(text_walk& walk, const uint8_t* bytes, words_lines& lines) {
     bool named = false;
     const byte_encoding& glyphs = page_glyphs();
-    text_walk walk = text_walk::of_text(text, length, start);
     text_step step{};
-    // Glyphs one after another are handed over as one run, text[run .. run_end-1].
+    // Glyphs one after another are handed over as one run, bytes[run .. run_end-1].
     uint32_t run = 0, run_end = 0;
     auto end_run = [&] {
-        if (run_end > run) lines.encoded_run(glyphs, text + run, run_end - run);
+        if (run_end > run) lines.encoded_run(glyphs, bytes + run, run_end - run);
         run = run_end;
     };
     while (walk.next(&step) && step.kind != text_step_kind::page_end) {
@@ -173,6 +145,17 @@ std::string page_lines(const uint8_t* text, uint16_t length, uint32_t start, uin
         }
     }
     end_run();
+    return named;
+}
+
+// The lines of the page that starts at `start`, as the viewer draws them, and their
+// highlighted stretches; `used` is set past the last byte they depend on.
+std::string page_lines(const uint8_t* text, uint16_t length, uint32_t start, uint32_t* used,
+                       std::vector<uint32_t>* marks) {
+    words_lines lines;
+    lines.reserve(2048);
+    text_walk walk = text_walk::of_text(text, length, start);
+    const bool named = walk_lines(walk, text, lines);
     // A picture reference looks two bytes ahead.
     *used = std::min<uint32_t>(length, walk.position() + 2);
     bool drawing = lines.drawing_left_out();
@@ -185,14 +168,13 @@ std::string page_lines(const uint8_t* text, uint16_t length, uint32_t start, uin
 // The pages of the shown text said so far, each with the bytes it was made from: turning back
 // to a page says it again without walking it, once its bytes are found unchanged.
 struct said_page {
-    uint32_t start;
     std::string bytes, lines;
     std::vector<uint32_t> marks;
 };
 struct said_pages {
     const uint8_t* text = nullptr;
     uint16_t length = 0;
-    std::vector<said_page> pages;
+    std::map<uint32_t, said_page> pages; // by where they start
 };
 said_pages memory;
 
@@ -200,20 +182,36 @@ const said_page& lines_of_page(const uint8_t* text, uint16_t length, uint32_t st
     static const said_page nothing{};
     if (start >= length) return nothing; // past the text: no byte is drawn
     if (memory.text != text || memory.length != length) memory = {text, length, {}};
-    for (const said_page& p : memory.pages)
-        if (p.start == start && std::memcmp(p.bytes.data(), text + start, p.bytes.size()) == 0)
-            return p;
+    auto found = memory.pages.find(start);
+    if (found != memory.pages.end() &&
+        std::memcmp(found->second.bytes.data(), text + start, found->second.bytes.size()) == 0)
+        return found->second;
     uint32_t used = start;
     std::vector<uint32_t> marks;
     std::string lines = page_lines(text, length, start, &used, &marks);
-    std::erase_if(memory.pages, [&](const said_page& p) { return p.start == start; });
     const auto* from = reinterpret_cast<const char*>(text + start);
-    memory.pages.push_back(
-        {start, std::string(from, used - start), std::move(lines), std::move(marks)});
-    return memory.pages.back();
+    said_page& page = memory.pages[start];
+    page = {std::string(from, used - start), std::move(lines), std::move(marks)};
+    return page;
 }
 
 } // namespace
+
+void say_help() {
+    if (!words_wanted()) return;
+    last = {utterance_kind::help, nullptr, 0};
+    words_lines lines;
+    text_walk walk(help_text.data(), help_text_size, help_text_size); // every byte is drawn
+    walk_lines(walk, help_text.data(), lines);
+    utterance said(utterance_kind::help, words_table::help);
+    std::string words = lines.take();
+    if (!words.empty()) {
+        said.text += "\n";
+        said.marked = shifted(lines.take_marks(), said.text.size());
+        said.text += words;
+    }
+    say(said);
+}
 
 void say_page(const uint8_t* text, uint16_t length, uint32_t start, int32_t page, int32_t pages) {
     if (!words_wanted()) return;

@@ -1,6 +1,6 @@
 #include "screen/help_page.h"
 
-#include "content/markup_bytes.h"
+#include "content/text_walk.h"
 #include "screen/input_poller.h"
 #include "screen/palette.h"
 #include "screen/screen_layout.h"
@@ -16,21 +16,13 @@ constexpr int16_t help_top = work_area.y1 + 3;
 
 void show_help() {
     clear_work_area();
-    int16_t x = help_left, y = help_top;
-    int16_t colour = colour_grey_blue;
-    for (uint8_t byte : help_text) {
-        if (byte == byte_highlight_on) {
-            colour = colour_yellow;
-        } else if (byte == byte_highlight_off) {
-            colour = colour_grey_blue;
-        } else if (byte == byte_line_feed) {
-            x = help_left;
-            y = static_cast<int16_t>(y + cell_height);
-        } else {
-            draw_glyph(byte, x, y, colour, transparent);
-            x = static_cast<int16_t>(x + cell_width);
-        }
-    }
+    // Its labels are highlighted, in yellow; every byte is drawn.
+    text_walk walk(help_text.data(), help_text_size, help_text_size);
+    text_step step{};
+    while (walk.next(&step))
+        if (step.kind == text_step_kind::glyph)
+            draw_glyph(step.byte, step.pen_x(help_left), step.pen_y(help_top),
+                       step.highlight ? colour_yellow : colour_grey_blue, transparent);
     // Any key or click ends the page. Without a mouse the poller answers 0 at once while no key
     // is waiting, so wait for a real answer rather than let the page vanish unread.
     while (poll_input() == 0) {

@@ -1,6 +1,6 @@
 #include "screen/text_renderer.h"
 
-#include "content/markup_bytes.h"
+#include "content/menu_titles.h"
 #include "screen/font_8x16.h"
 #include "screen/graphics_kit.h"
 
@@ -98,7 +98,7 @@ int16_t draw_text(const char* text, int16_t x, int16_t y, int16_t colour, int16_
     int16_t length = 0;
     for (; text[length] != 0; ++length) {
         auto byte = static_cast<uint8_t>(text[length]);
-        if (byte == byte_hidden_marker || byte == byte_end_of_list) continue;
+        if (!title_byte_shown(byte)) continue;
         if (byte == ' ') {
             if (fill_spaces == 1) fill_cell(pen, y, fill_colour);
         } else {

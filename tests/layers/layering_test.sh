@@ -21,7 +21,7 @@ done
 hosts='platform/(headless|sdl|web)/'
 while IFS= read -r hit; do
     file=${hit%%:*}
-    [[ $file =~ ^platform/(headless|sdl|web)/ ]] && continue
+    [[ $file =~ ^$hosts ]] && continue
     echo "FAIL: a host is included outside its folder: $hit" >&2
     bad=1
 done < <(grep -rnE "#include \"$hosts" . | sed 's|^\./||' || true)

@@ -24,13 +24,21 @@ struct ScreenWords : ::testing::Test {
     void TearDown() override { set_words_sink(nullptr); }
 };
 
-// The page of a text that starts at `start` (its last byte is never drawn), after its header.
-std::string page_words(std::string text, uint32_t start = 0) {
+// What the page of a text that starts at `start` says (its last byte is never drawn), as the
+// only page of the text titled `title`.
+const std::vector<utterance>& page_said(const std::string& text, const char* title,
+                                        uint32_t start = 0) {
     say_help(); // each text lies where the one before lay: a screen between makes it new
     heard.clear();
-    words_title_shown("Cikk");
-    say_page(reinterpret_cast<uint8_t*>(text.data()), static_cast<uint16_t>(text.size()), start, 0,
-             1);
+    words_title_shown(title);
+    say_page(reinterpret_cast<const uint8_t*>(text.data()), static_cast<uint16_t>(text.size()),
+             start, 0, 1);
+    return heard;
+}
+
+// The words of such a page after its header.
+std::string page_words(const std::string& text, uint32_t start = 0) {
+    page_said(text, "Cikk", start);
     if (heard.size() != 1) return "(" + std::to_string(heard.size()) + " utterances)";
     const std::string header = "Cikk. 1. oldal, összesen 1.";
     const std::string& said = heard[0].text;
@@ -105,11 +113,7 @@ TEST_F(ScreenWords, HighlightsAreMarkedWhereTheirWordsLandInTheText) {
          "T. 1. oldal, összesen 1.\n[xy]"},
     };
     for (const auto& c : cases) {
-        say_help();
-        heard.clear();
-        words_title_shown("T");
-        say_page(reinterpret_cast<const uint8_t*>(c.text.data()),
-                 static_cast<uint16_t>(c.text.size()), 0, 0, 1);
+        page_said(c.text, "T");
         ASSERT_EQ(heard.size(), 1u) << c.what;
         EXPECT_EQ(with_marks(heard[0]), c.said) << c.what;
     }
