@@ -52,7 +52,7 @@ void append_bool_variant(DBusMessageIter* dict, const char* key, bool value) {
 
 // filters a(sa(us)): the content file's name in any letter case (0: a glob pattern), and all.
 void append_filters(DBusMessageIter* dict) {
-    const char* filters[][2] = {{"qrx#09.exe", "[qQ][rR][xX]#09.[eE][xX][eE]"}, {"*", "*"}};
+    const char* filters[][2] = {{"qrx#09.exe", content_file_glob}, {"*", "*"}};
     DBusMessageIter entry, variant, list;
     open_entry(dict, "filters", "a(sa(us))", &entry, &variant);
     dbus_message_iter_open_container(&variant, DBUS_TYPE_ARRAY, "(sa(us))", &list);
