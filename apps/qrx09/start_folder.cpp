@@ -1,9 +1,9 @@
 #include "start_folder.h"
 
 #include "content/content_file.h"
-#include "messages.h"
 #include "platform/file_lookup.h"
 #include "platform/files.h"
+#include "platform/notices.h"
 #include "platform/terminal.h"
 
 #include <cerrno>
@@ -132,8 +132,8 @@ std::string user_sample_folder(const std::string& installed, std::string* error)
     }
     if (!make_folders(folder) ||
         !copy_file(installed + "/" + content_file_name, folder + "/" + content_file_name)) {
-        *error =
-            fill(gettext("cannot copy the sample issue to %s: %s"), {folder, std::strerror(errno)});
+        *error = fill_in(gettext("cannot copy the sample issue to %s: %s"),
+                         {folder, std::strerror(errno)});
         return "";
     }
     return folder;
