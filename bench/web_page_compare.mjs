@@ -8,12 +8,9 @@
 //   node bench/web_page_compare.mjs SITE_BEFORE SITE_AFTER [ROUNDS]
 import fs from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { launch } from '../tests/browser/shots.mjs';
+import { serve } from '../tests/browser/static_server.mjs';
 import { gzipSize, median } from './web/figures.mjs';
-
-const tests = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'tests', 'browser');
-const { launch } = await import(path.join(tests, 'shots.mjs'));
-const { serve } = await import(path.join(tests, 'static_server.mjs'));
 
 const [before, after, roundsArg = '7'] = process.argv.slice(2);
 if (!before || !after) {

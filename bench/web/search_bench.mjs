@@ -7,13 +7,9 @@
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { launch } from '../../tests/browser/shots.mjs';
+import { serve } from '../../tests/browser/static_server.mjs';
 import { gzipSize, median } from './figures.mjs';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const tests = path.join(here, '..', '..', 'tests', 'browser');
-const { launch } = await import(path.join(tests, 'shots.mjs'));
-const { serve } = await import(path.join(tests, 'static_server.mjs'));
 
 const [site, nativeBench, roundsArg = '9'] = process.argv.slice(2);
 if (!site || !nativeBench) {
