@@ -8,12 +8,9 @@
 //   node bench/web_page_compare.mjs SITE_BEFORE SITE_AFTER [ROUNDS]
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
-import { fileURLToPath } from 'node:url';
-
-const tests = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'tests', 'browser');
-const { chromium } = await import(path.join(tests, 'node_modules', 'playwright-core', 'index.mjs'));
-const { serve } = await import(path.join(tests, 'static_server.mjs'));
+import { launch } from '../tests/browser/shots.mjs';
+import { serve } from '../tests/browser/static_server.mjs';
+import { gzipSize, median } from './web/figures.mjs';
 
 const [before, after, roundsArg = '7'] = process.argv.slice(2);
 if (!before || !after) {
@@ -22,12 +19,8 @@ if (!before || !after) {
 }
 const sites = { before: path.resolve(before), after: path.resolve(after) };
 const rounds = Number(roundsArg);
-const median = (v) => {
-  const s = [...v].sort((a, b) => a - b);
-  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-};
 const gzip = (dir, names) => names.filter((n) => fs.existsSync(path.join(dir, n)))
-  .reduce((sum, n) => sum + zlib.gzipSync(fs.readFileSync(path.join(dir, n)), { level: 9 }).length, 0);
+  .reduce((sum, n) => sum + gzipSize(fs.readFileSync(path.join(dir, n))), 0);
 
 for (const [name, dir] of Object.entries(sites)) {
   const own = fs.readdirSync(dir).filter((f) => /\.(html|js|css)$/.test(f) && f !== 'qrx09.js');
@@ -39,8 +32,7 @@ const profiles = {
   laptop: { context: { viewport: { width: 1366, height: 768 } }, cpu: 1 },
   phone: { context: { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true }, cpu: 4 },
 };
-const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+const browser = await launch('/usr/bin/chromium');
 const servers = {};
 for (const [name, dir] of Object.entries(sites)) {
   servers[name] = await serve(dir, { extra: { '/qrx#09.exe': path.join(dir, 'sample', 'qrx#09.exe') } });

@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-#include "messages.h"
+#include "platform/notices.h"
 #include "platform/window_keys.h"
 
 #include <cstring>
@@ -29,13 +29,13 @@ command_line parse_command_line(int argc, const char* const* argv) {
                 continue;
             }
             result.action = command_line::usage_error;
-            result.error = fill(gettext("unknown option '%s'"), {arg});
+            result.error = fill_in(gettext("unknown option '%s'"), {arg});
             return result;
         }
         if (*arg == '\0' || !result.folder.empty()) {
             result.action = command_line::usage_error;
             result.error = *arg == '\0' ? gettext("an empty folder name")
-                                        : fill(gettext("one folder only, not also '%s'"), {arg});
+                                        : fill_in(gettext("one folder only, not also '%s'"), {arg});
             return result;
         }
         result.folder = arg;

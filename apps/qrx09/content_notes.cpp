@@ -1,9 +1,9 @@
 #include "content_notes.h"
 
 #include "content/content_file.h"
-#include "messages.h"
 #include "platform/file_lookup.h"
 #include "platform/files.h"
+#include "platform/notices.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -47,41 +47,37 @@ std::string installed_sample_folder(const std::string& program_path) {
     return regular_file(sample + "/" + content_file_name, nullptr) ? sample : "";
 }
 
-std::string own_program_path() {
-    return own_program_file();
-}
-
 std::string missing_content_message(const std::string& folder,
                                     const std::string& installed_sample) {
     std::string text =
         "qrx09: " +
-        fill(gettext("the issue's content file %s (in any letter case) is not in %s"),
-             {content_file_name, folder}) +
+        fill_in(gettext("the issue's content file %s (in any letter case) is not in %s"),
+                {content_file_name, folder}) +
         "\n" + "qrx09: " +
         gettext("to read a sample issue, write one with `qrx09-tool sample DIR` and run "
                 "`qrx09 DIR`") +
         "\n";
     if (!installed_sample.empty())
         text += "qrx09: " +
-                fill(gettext("or read the installed sample with `qrx09 %s` (to save texts, "
-                             "copy that folder to one of yours first)"),
-                     {installed_sample}) +
+                fill_in(gettext("or read the installed sample with `qrx09 %s` (to save texts, "
+                                "copy that folder to one of yours first)"),
+                        {installed_sample}) +
                 "\n";
     return text;
 }
 
 std::string unreadable_message(const content_file_status& file) {
     return "qrx09: " +
-           fill(gettext("%s is there but cannot be read: %s"),
-                {file.name, std::strerror(file.open_error)}) +
+           fill_in(gettext("%s is there but cannot be read: %s"),
+                   {file.name, std::strerror(file.open_error)}) +
            "\n";
 }
 
 std::string wrong_size_message(const content_file_status& file) {
     return "qrx09: " +
-           fill(gettext("%s has %s bytes, not the issue's %s; `qrx09-tool check %s` says what "
-                        "is wrong with it"),
-                {file.name, std::to_string(file.size), std::to_string(content_file_size),
-                 file.name}) +
+           fill_in(gettext("%s has %s bytes, not the issue's %s; `qrx09-tool check %s` says what "
+                           "is wrong with it"),
+                   {file.name, std::to_string(file.size), std::to_string(content_file_size),
+                    file.name}) +
            "\n";
 }

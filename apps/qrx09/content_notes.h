@@ -18,8 +18,6 @@ content_file_status look_for_content_file();
 // The installed sample issue's folder, found beside the program at `program_path`
 // (bin/../share/qrx09/sample), or "" when there is none.
 std::string installed_sample_folder(const std::string& program_path);
-// The running program's own path, or "" when it cannot be told.
-std::string own_program_path();
 
 // The lines for a missing content file: the folder searched, how to get the sample issue, and
 // the installed sample when there is one (`installed_sample` not empty).

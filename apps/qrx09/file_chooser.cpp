@@ -17,7 +17,7 @@ chooser_answer choose_content_file(const std::string& title, const std::string& 
                 "--file-selection",
                 "--title=" + title,
                 "--filename=" + start_folder + "/",
-                "--file-filter=qrx#09.exe | [qQ][rR][xX]#09.[eE][xX][eE]",
+                std::string("--file-filter=qrx#09.exe | ") + content_file_glob,
                 "--file-filter=* | *"};
     } else if (std::string kdialog = program_on_path("kdialog"); !kdialog.empty()) {
         args = {kdialog,      "--title",

@@ -8,5 +8,8 @@ struct chooser_answer {
     std::string path; // chosen: the file
 };
 
+// The content file's name in any letter case, as a chooser's filter pattern (a glob).
+inline constexpr const char* content_file_glob = "[qQ][rR][xX]#09.[eE][xX][eE]";
+
 // Shows the chooser, starting in `start_folder`, and waits for the user.
 chooser_answer choose_content_file(const std::string& title, const std::string& start_folder);

@@ -8,6 +8,7 @@
 #include "owl_icon.h"
 #include "platform/ending_at_once.h"
 #include "platform/files.h"
+#include "platform/notices.h"
 #include "platform/run_state.h"
 #include "platform/sdl/desktop.h"
 #include "platform/sdl/shut_down.h"
@@ -32,9 +33,9 @@ std::string shown_current() {
 
 bool enter(const std::string& folder) {
     if (change_folder(folder)) return true;
-    std::fprintf(
-        stderr, "qrx09: %s\n",
-        fill(gettext("cannot read the issue in %s: %s"), {folder, std::strerror(errno)}).c_str());
+    std::fprintf(stderr, "qrx09: %s\n",
+                 fill_in(gettext("cannot read the issue in %s: %s"), {folder, std::strerror(errno)})
+                     .c_str());
     return false;
 }
 
@@ -47,14 +48,15 @@ void tell(const std::string& title, const std::string& text) {
 // installed sample or quitting. False to quit (or when no box can be shown: the run goes on
 // as from a terminal, with its missing-file lines).
 bool choose_issue() {
-    std::string installed = installed_sample_folder(own_program_path());
+    std::string installed = installed_sample_folder(own_program_file());
     std::vector<std::string> buttons{gettext("Open a content file")};
     if (!installed.empty()) buttons.push_back(gettext("Read the sample issue"));
     buttons.push_back(gettext("Quit"));
     const int quit = static_cast<int>(buttons.size()) - 1;
     const std::string title = gettext("Valtorin #09: which issue?");
     std::string text =
-        fill(gettext("There is no content file %s in %s."), {content_file_name, shown_current()}) +
+        fill_in(gettext("There is no content file %s in %s."),
+                {content_file_name, shown_current()}) +
         "\n" +
         (installed.empty() ? gettext("Open your copy of the issue.")
                            : gettext("Open your copy of the issue, or read the sample issue that "
@@ -72,17 +74,17 @@ bool choose_issue() {
                 gettext("Valtorin #09: the issue's content file"), shown_current());
             if (answer.kind == chooser_answer::no_chooser) {
                 tell(gettext("Valtorin #09: no file chooser"),
-                     fill(gettext("No file chooser was found (zenity or kdialog). Install one, "
-                                  "or start qrx09 from a terminal with the folder that holds "
-                                  "%s: qrx09 DIR"),
-                          {content_file_name}));
+                     fill_in(gettext("No file chooser was found (zenity or kdialog). Install one, "
+                                     "or start qrx09 from a terminal with the folder that holds "
+                                     "%s: qrx09 DIR"),
+                             {content_file_name}));
                 continue;
             }
             if (answer.kind != chooser_answer::chosen) continue;
             if (!names_content_file(answer.path)) {
                 tell(gettext("Valtorin #09: not a content file"),
-                     fill(gettext("%s is not the issue's content file %s (in any letter case)."),
-                          {answer.path, content_file_name}));
+                     fill_in(gettext("%s is not the issue's content file %s (in any letter case)."),
+                             {answer.path, content_file_name}));
                 continue;
             }
             if (enter(folder_of_argument(answer.path))) return true;
@@ -100,7 +102,7 @@ bool choose_issue() {
 int main(int argc, char** argv) {
     // The user's language for the program's own messages; its character set lets the window's
     // title carry more than ASCII (a dash, a folder named in any language).
-    use_the_users_language(own_program_path());
+    use_the_users_language(own_program_file());
     command_line options = parse_command_line(argc, argv);
     switch (options.action) {
     case command_line::show_help:
@@ -124,9 +126,9 @@ int main(int argc, char** argv) {
     if (!sdl_backend::open_display(&why)) {
         tell_user(stderr, gettext("Valtorin #09: no display"),
                   "qrx09: " +
-                      fill(gettext("no display: %s; the reader needs a graphical session (X11 "
-                                   "or Wayland)"),
-                           {why}) +
+                      fill_in(gettext("no display: %s; the reader needs a graphical session (X11 "
+                                      "or Wayland)"),
+                              {why}) +
                       "\n");
         return 1;
     }
@@ -166,7 +168,7 @@ int main(int argc, char** argv) {
         // Said after the reader's own lines, so the explanation is what a terminal shows last.
         if (!content.found) {
             std::string message = missing_content_message(
-                shown_current(), installed_sample_folder(own_program_path()));
+                shown_current(), installed_sample_folder(own_program_file()));
             std::fputs(message.c_str(), stderr);
             ending_at_once close_request_ends;
             sdl_backend::show_message_without_terminal(gettext("Valtorin #09: no content file"),

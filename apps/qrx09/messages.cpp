@@ -1,6 +1,5 @@
 #include "messages.h"
 
-#include "platform/notices.h"
 #include "start_folder.h"
 
 #include <clocale>
@@ -16,8 +15,4 @@ void use_the_users_language(const std::string& program_path) {
     std::string catalogues = is_folder(built) ? built : folder + QRX09_LOCALE_FROM_BIN;
     bindtextdomain("qrx09", catalogues.c_str());
     textdomain("qrx09");
-}
-
-std::string fill(const char* message, std::initializer_list<std::string> values) {
-    return fill_in(message, values);
 }

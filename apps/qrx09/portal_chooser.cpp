@@ -21,35 +21,40 @@ bool session_bus_known() {
     return runtime && *runtime && kind_of(std::string(runtime) + "/bus") == path_kind::socket;
 }
 
+// The entry `key` of an a{sv} dictionary, its variant of type `signature` opened for its value;
+// close_entry closes both.
+void open_entry(DBusMessageIter* dict, const char* key, const char* signature,
+                DBusMessageIter* entry, DBusMessageIter* variant) {
+    dbus_message_iter_open_container(dict, DBUS_TYPE_DICT_ENTRY, nullptr, entry);
+    dbus_message_iter_append_basic(entry, DBUS_TYPE_STRING, &key);
+    dbus_message_iter_open_container(entry, DBUS_TYPE_VARIANT, signature, variant);
+}
+
+void close_entry(DBusMessageIter* dict, DBusMessageIter* entry, DBusMessageIter* variant) {
+    dbus_message_iter_close_container(entry, variant);
+    dbus_message_iter_close_container(dict, entry);
+}
+
 void append_string_variant(DBusMessageIter* dict, const char* key, const char* value) {
     DBusMessageIter entry, variant;
-    dbus_message_iter_open_container(dict, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
-    dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key);
-    dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, "s", &variant);
+    open_entry(dict, key, "s", &entry, &variant);
     dbus_message_iter_append_basic(&variant, DBUS_TYPE_STRING, &value);
-    dbus_message_iter_close_container(&entry, &variant);
-    dbus_message_iter_close_container(dict, &entry);
+    close_entry(dict, &entry, &variant);
 }
 
 void append_bool_variant(DBusMessageIter* dict, const char* key, bool value) {
     DBusMessageIter entry, variant;
     dbus_bool_t flag = value;
-    dbus_message_iter_open_container(dict, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
-    dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key);
-    dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, "b", &variant);
+    open_entry(dict, key, "b", &entry, &variant);
     dbus_message_iter_append_basic(&variant, DBUS_TYPE_BOOLEAN, &flag);
-    dbus_message_iter_close_container(&entry, &variant);
-    dbus_message_iter_close_container(dict, &entry);
+    close_entry(dict, &entry, &variant);
 }
 
 // filters a(sa(us)): the content file's name in any letter case (0: a glob pattern), and all.
 void append_filters(DBusMessageIter* dict) {
-    const char* key = "filters";
-    const char* filters[][2] = {{"qrx#09.exe", "[qQ][rR][xX]#09.[eE][xX][eE]"}, {"*", "*"}};
+    const char* filters[][2] = {{"qrx#09.exe", content_file_glob}, {"*", "*"}};
     DBusMessageIter entry, variant, list;
-    dbus_message_iter_open_container(dict, DBUS_TYPE_DICT_ENTRY, nullptr, &entry);
-    dbus_message_iter_append_basic(&entry, DBUS_TYPE_STRING, &key);
-    dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, "a(sa(us))", &variant);
+    open_entry(dict, "filters", "a(sa(us))", &entry, &variant);
     dbus_message_iter_open_container(&variant, DBUS_TYPE_ARRAY, "(sa(us))", &list);
     for (auto& filter : filters) {
         DBusMessageIter one, patterns, pattern;
@@ -65,8 +70,7 @@ void append_filters(DBusMessageIter* dict) {
         dbus_message_iter_close_container(&list, &one);
     }
     dbus_message_iter_close_container(&variant, &list);
-    dbus_message_iter_close_container(&entry, &variant);
-    dbus_message_iter_close_container(dict, &entry);
+    close_entry(dict, &entry, &variant);
 }
 
 // The first of the "uris" in a Response's results a{sv}.

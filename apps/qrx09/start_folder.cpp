@@ -1,9 +1,9 @@
 #include "start_folder.h"
 
 #include "content/content_file.h"
-#include "messages.h"
 #include "platform/file_lookup.h"
 #include "platform/files.h"
+#include "platform/notices.h"
 #include "platform/terminal.h"
 
 #include <cerrno>
@@ -41,15 +41,20 @@ bool write_whole(const std::string& path, const std::string& bytes) {
     return false;
 }
 
-bool copy_file(const std::string& from, const std::string& to) {
-    std::FILE* in = std::fopen(from.c_str(), "rb");
+// Appends the whole of the file at `path` to `bytes`: false when it cannot be opened or read.
+bool read_whole(const std::string& path, std::string* bytes) {
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return false;
-    std::string bytes;
     char block[65536];
-    for (size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0;) bytes.append(block, n);
+    for (size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0;) bytes->append(block, n);
     bool read_all = !std::ferror(in);
     std::fclose(in);
-    return read_all && write_whole(to, bytes);
+    return read_all;
+}
+
+bool copy_file(const std::string& from, const std::string& to) {
+    std::string bytes;
+    return read_whole(from, &bytes) && write_whole(to, bytes);
 }
 
 std::string last_folder_file() {
@@ -101,12 +106,8 @@ bool holds_content_file(const std::string& folder) {
 }
 
 std::string remembered_folder() {
-    std::FILE* f = std::fopen(last_folder_file().c_str(), "rb");
-    if (!f) return "";
     std::string folder;
-    char block[4096];
-    for (size_t n; (n = std::fread(block, 1, sizeof block, f)) > 0;) folder.append(block, n);
-    std::fclose(f);
+    if (!read_whole(last_folder_file(), &folder)) return "";
     if (!folder.empty() && folder.back() == '\n') folder.pop_back();
     // One absolute path on one line, or nothing.
     if (folder.empty() || folder[0] != '/' || folder.find('\n') != std::string::npos ||
@@ -131,8 +132,8 @@ std::string user_sample_folder(const std::string& installed, std::string* error)
     }
     if (!make_folders(folder) ||
         !copy_file(installed + "/" + content_file_name, folder + "/" + content_file_name)) {
-        *error =
-            fill(gettext("cannot copy the sample issue to %s: %s"), {folder, std::strerror(errno)});
+        *error = fill_in(gettext("cannot copy the sample issue to %s: %s"),
+                         {folder, std::strerror(errno)});
         return "";
     }
     return folder;

@@ -33,12 +33,13 @@ std::vector<std::string> search_keys(std::string_view word) {
     return keys;
 }
 
+search_text search_place(const text_entry& text) {
+    return {text.name(), text.table == &info_table, text.row, text.title, {}};
+}
+
 search_index search_index::of_texts(const std::vector<text_entry>& texts) {
     search_index index;
-    for (const text_entry& t : texts) {
-        const bool info = t.table == &info_table;
-        index.add_text({t.name(), info, t.row, t.title, {}}, text_to_utf8(t.bytes));
-    }
+    for (const text_entry& t : texts) index.add_text(search_place(t), text_to_utf8(t.bytes));
     return index;
 }
 
@@ -48,7 +49,6 @@ search_index search_index::of_issue(std::string_view content_file) {
 
 void search_index::add_text(search_text text, std::string_view utf8) {
     const auto t = static_cast<uint32_t>(texts_.size());
-    sources_.emplace_back(utf8);
     text.pages.clear();
     size_t from = 0;
     for (;;) {

@@ -45,8 +45,6 @@ class search_index {
     size_t last_total() const { return last_total_; }
 
     const std::vector<search_text>& texts() const { return texts_; }
-    // What was added: each text's UTF-8 form, for writing the index out.
-    const std::vector<std::string>& sources() const { return sources_; }
 
   private:
     struct occurrence {
@@ -56,11 +54,13 @@ class search_index {
     search_hit hit_on(uint32_t text, uint32_t page, const std::vector<occurrence>& found) const;
 
     std::vector<search_text> texts_;
-    std::vector<std::string> sources_;
     std::vector<occurrence> occurrences_;
     std::unordered_map<std::string, std::vector<uint32_t>> terms_; // key: occurrences, ascending
     mutable size_t last_total_ = 0;
 };
+
+// A text of the issue as the search names it: its name, menu, row and title (no pages yet).
+search_text search_place(const text_entry& text);
 
 // The keys a word is found by: its letters without case and accents, and its stem.
 std::vector<std::string> search_keys(std::string_view word);

@@ -7,13 +7,9 @@
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
-import { fileURLToPath } from 'node:url';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const tests = path.join(here, '..', '..', 'tests', 'browser');
-const { launch } = await import(path.join(tests, 'shots.mjs'));
-const { serve } = await import(path.join(tests, 'static_server.mjs'));
+import { launch } from '../../tests/browser/shots.mjs';
+import { serve } from '../../tests/browser/static_server.mjs';
+import { gzipSize, median } from './figures.mjs';
 
 const [site, nativeBench, roundsArg = '9'] = process.argv.slice(2);
 if (!site || !nativeBench) {
@@ -22,14 +18,10 @@ if (!site || !nativeBench) {
 }
 const rounds = Number(roundsArg);
 const query = 'diákokról';
-const median = (v) => {
-  const s = [...v].sort((a, b) => a - b);
-  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-};
 
 for (const f of ['qrx09-search.js', 'search.js', 'search.css', 'saved.js', 'saved.css']) {
   const bytes = fs.readFileSync(path.join(site, f));
-  console.log(`${f.padEnd(16)} ${String(bytes.length).padStart(8)} bytes, gzip ${zlib.gzipSync(bytes, { level: 9 }).length}`);
+  console.log(`${f.padEnd(16)} ${String(bytes.length).padStart(8)} bytes, gzip ${gzipSize(bytes)}`);
 }
 
 const browser = await launch('/usr/bin/chromium');

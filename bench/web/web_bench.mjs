@@ -8,13 +8,9 @@
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
-import { fileURLToPath } from 'node:url';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const tests = path.join(here, '..', '..', 'tests', 'browser');
-const { chromium } = await import(path.join(tests, 'node_modules', 'playwright-core', 'index.mjs'));
-const { serve } = await import(path.join(tests, 'static_server.mjs'));
+import { launch } from '../../tests/browser/shots.mjs';
+import { serve } from '../../tests/browser/static_server.mjs';
+import { gzipSize, median } from './figures.mjs';
 
 const [webBuild, nativeBench, roundsArg = '5'] = process.argv.slice(2);
 if (!webBuild || !nativeBench) {
@@ -26,17 +22,12 @@ const site = path.join(webBuild, 'site');
 const pictures = [8, 10];
 const idleSeconds = 10;
 
-const median = (v) => {
-  const s = [...v].sort((a, b) => a - b);
-  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-};
-
 // Sizes.
 const kb = (n) => (n / 1024).toFixed(1) + ' KB';
 let rawTotal = 0, gzipTotal = 0;
 for (const f of ['qrx09.wasm', 'qrx09.js']) {
   const bytes = fs.readFileSync(path.join(site, f));
-  const gz = zlib.gzipSync(bytes, { level: 9 }).length;
+  const gz = gzipSize(bytes);
   rawTotal += bytes.length;
   gzipTotal += gz;
   console.log(`size ${f}: ${kb(bytes.length)} raw, ${kb(gz)} gzip`);
@@ -75,8 +66,7 @@ function nativePageMs() {
   return result;
 }
 
-const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args });
+const browser = await launch('/usr/bin/chromium');
 const server = await serve(webBuild, { extra: { '/site/qrx#09.exe': path.join(site, 'sample', 'qrx#09.exe') } });
 const startup = [], idleCpu = [], idleMain = [], idleBlank = [], ratio = { 8: [], 10: [] }, webMs = { 8: [], 10: [] },
   nativeMs = { 8: [], 10: [] };

@@ -1,6 +1,7 @@
 #include "file_chooser.h"
 #include "portal_chooser.h"
 #include "start_folder.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
@@ -97,9 +98,7 @@ TEST_F(DesktopHome, TheSampleIsCopiedToTheUsersDataFolderOnce) {
     std::ofstream(fs::path(sample) / "qrx#09.exe") << "the user's";
     fs::remove(home / "installed/qrx#09.exe");
     EXPECT_EQ(user_sample_folder((home / "installed").string(), &error), sample);
-    std::ifstream kept(fs::path(sample) / "qrx#09.exe");
-    std::string bytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes, "the user's");
+    EXPECT_EQ(read_file(fs::path(sample) / "qrx#09.exe"), "the user's");
 }
 
 TEST_F(DesktopHome, TheChooserAnswersWithAFileACancelOrNotAtAll) {

@@ -11,23 +11,13 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { serve } from './static_server.mjs';
 import {
-  canvasRgba, difference, expectedRgba, launch, offsetFor, playHeadless, scratch, settled,
+  canvasRgba, difference, expectedRgba, launch, offsetFor, playHeadless, settled, testRun,
 } from './shots.mjs';
 
-const [site, tool, browserPath = '/usr/bin/chromium'] = process.argv.slice(2).map((a) => path.resolve(a));
-
-function fail(message) {
-  console.error('browser test: ' + message);
-  process.exit(1);
-}
-
 // Nothing here may be missing: a missing piece fails the test.
-if (!site || !tool) fail('usage: reader_test.mjs SITE_DIR QRX09_TOOL [CHROMIUM]');
-for (const [what, p] of [['the page', path.join(site, 'index.html')],
-  ['the reader', path.join(site, 'qrx09.wasm')], ['the sample issue', path.join(site, 'sample', 'qrx#09.exe')],
-  ['qrx09-tool', tool], ['chromium', browserPath]]) {
-  if (!fs.existsSync(p)) fail(`${what} is missing: ${p}`);
-}
+const run = testRun('browser', [['the page', 'index.html'], ['the reader', 'qrx09.wasm'],
+  ['the sample issue', path.join('sample', 'qrx#09.exe')]]);
+const { site, tool, browserPath, fail, failures } = run;
 
 // Each step: what the user does, as a headless script line and in the browser.
 const steps = [
@@ -48,8 +38,7 @@ const steps = [
   { name: 'F10: the farewell', script: ['key F10'], keys: ['F10'], farewell: true },
 ];
 
-const scratchDir = scratch(site, 'browser');
-const work = scratchDir.work, headlessDir = scratchDir.headless;
+const work = run.files.work, headlessDir = run.files.headless;
 
 // The headless run: a dump after every step but the last.
 fs.writeFileSync(path.join(work, 'empty.txt'), '');
@@ -64,7 +53,6 @@ if (savedFiles.length !== 1) fail(`the headless run saved ${savedFiles.length} f
 
 const browser = await launch(browserPath);
 const server = await serve(site, { extra: {} });
-const failures = [];
 try {
   const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 800, height: 600 } });
   const page = await context.newPage();
@@ -108,7 +96,7 @@ try {
     if (d) {
       fs.writeFileSync(path.join(work, `shown_${i}.rgba`), shown);
       failures.push(`step ${i} (${s.name}): ${d.count} pixels differ from the headless shot, the first at (${d.x}, ${d.y})`);
-      scratchDir.keep = true;
+      run.files.keep = true;
       break;
     }
     if (download) {
@@ -184,8 +172,4 @@ try {
   await browser.close();
 }
 
-if (failures.length) {
-  scratchDir.keep = true;
-  fail(failures.join('\n'));
-}
-console.log(`browser test: ${steps.length} steps match the headless run`);
+run.finish(`${steps.length} steps match the headless run`);

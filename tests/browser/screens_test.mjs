@@ -12,25 +12,12 @@ import path from 'node:path';
 import { serve } from './static_server.mjs';
 import {
   axeViolations as violations, canvasRgba, difference, expectedRgba, launch, offsetFor, openSample,
-  pixelAt, playHeadless, scratch, settled,
+  pixelAt, playHeadless, settled, testRun,
 } from './shots.mjs';
 
-const [site, tool, browserPath = '/usr/bin/chromium'] = process.argv.slice(2).map((a) => path.resolve(a));
-
-function fail(message) {
-  console.error('screens test: ' + message);
-  process.exit(1);
-}
-if (!site || !tool) fail('usage: screens_test.mjs SITE_DIR QRX09_TOOL [CHROMIUM]');
-for (const p of [path.join(site, 'index.html'), tool, browserPath]) {
-  if (!fs.existsSync(p)) fail('missing: ' + p);
-}
-
-const scratchDir = scratch(site, 'screens');
-const work = scratchDir.work, headlessDir = scratchDir.headless;
-
-const failures = [];
-const check = (ok, message) => { if (!ok) failures.push(message); };
+const run = testRun('screens', [['the page', 'index.html']]);
+const { site, tool, browserPath, fail, failures, check } = run;
+const work = run.files.work, headlessDir = run.files.headless;
 
 // Compares canvases taken after each step with the headless run of the same steps.
 function compareWithHeadless(prefix, steps, shown) {
@@ -40,7 +27,7 @@ function compareWithHeadless(prefix, steps, shown) {
     const d = difference(shown[i], expectedRgba(path.join(work, `${prefix}_${i}.raw`)));
     if (d) {
       fs.writeFileSync(path.join(work, `${prefix}_shown_${i}.rgba`), shown[i]);
-      scratchDir.keep = true;
+      run.files.keep = true;
       failures.push(`${prefix} step ${i} (${s.name}): ${d.count} pixels differ from the headless shot, the first at (${d.x}, ${d.y})`);
     }
   });
@@ -333,8 +320,4 @@ try {
   await browser.close();
 }
 
-if (failures.length) {
-  scratchDir.keep = true;
-  fail(failures.join('\n'));
-}
-console.log('screens test: every screen, touch, the keyboard, both languages and file:// pass');
+run.finish('every screen, touch, the keyboard, both languages and file:// pass');

@@ -9,22 +9,12 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { serve } from './static_server.mjs';
-import { canvasRgba, difference, expectedRgba, launch, openSample, scratch, settled } from './shots.mjs';
+import { canvasRgba, difference, expectedRgba, launch, openSample, settled, testRun } from './shots.mjs';
 
-const [site, tool, browserPath = '/usr/bin/chromium'] = process.argv.slice(2).map((a) => path.resolve(a));
-
-function fail(message) {
-  console.error('search test: ' + message);
-  process.exit(1);
-}
-
-if (!site || !tool) fail('usage: search_test.mjs SITE_DIR QRX09_TOOL [CHROMIUM]');
-for (const p of [path.join(site, 'qrx09-search.js'), path.join(site, 'sample', 'qrx#09.exe'), tool, browserPath]) {
-  if (!fs.existsSync(p)) fail(`missing: ${p}`);
-}
-
-const files = scratch(site, 'search');
-const work = files.work;
+const run = testRun('search', [['the search module', 'qrx09-search.js'],
+  ['the sample issue', path.join('sample', 'qrx#09.exe')]]);
+const { site, tool, browserPath, failures } = run;
+const work = run.files.work;
 
 // The headless shot of a page of a text, reached from the main menu by the keys a reader
 // presses: the submenu's texts from its first text (row 2), the main menu's from its row 0.
@@ -36,7 +26,7 @@ function shotOf(name, page) {
   const dump = path.join(work, `${name}-${page}.raw`);
   const script = path.join(work, `${name}-${page}.script`);
   fs.writeFileSync(script, keys.map((k) => `key ${k}`).concat(`dump ${dump}`).join('\n') + '\n');
-  execFileSync(tool, ['play', script], { cwd: files.headless, timeout: 120000 });
+  execFileSync(tool, ['play', script], { cwd: run.files.headless, timeout: 120000 });
   return expectedRgba(dump);
 }
 
@@ -58,7 +48,6 @@ async function search(page, query) {
 
 const browser = await launch(browserPath);
 const server = await serve(site, { extra: {} });
-const failures = [];
 try {
   const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1280, height: 800 } });
   const page = await context.newPage();
@@ -126,8 +115,4 @@ try {
   await browser.close();
 }
 
-if (failures.length) {
-  files.keep = true;
-  fail(failures.join('\n'));
-}
-console.log('search test: a stem and an accent-free word land on their pages; the save comes in UTF-8 too');
+run.finish('a stem and an accent-free word land on their pages; the save comes in UTF-8 too');

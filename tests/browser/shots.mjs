@@ -7,6 +7,37 @@ import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 
+// A browser test's run, under the test's name `who` ("screens" says "screens test: ..."):
+// SITE_DIR QRX09_TOOL [CHROMIUM] from the command line, resolved, each checked to be there with
+// the site's files in `needs` ([what, path in the site] pairs); its scratch folder `files`;
+// `fail`, which ends the run with a message; `check` and `failures`, which gather what went
+// wrong; and `finish`, which reports that (the scratch folder kept for a look) or what passed.
+export function testRun(who, needs) {
+  const [site, tool, browserPath = '/usr/bin/chromium'] = process.argv.slice(2).map((a) => path.resolve(a));
+  const fail = (message) => {
+    console.error(`${who} test: ${message}`);
+    process.exit(1);
+  };
+  if (!site || !tool) fail(`usage: ${path.basename(process.argv[1])} SITE_DIR QRX09_TOOL [CHROMIUM]`);
+  for (const [what, p] of [...needs.map(([w, f]) => [w, path.join(site, f)]), ['qrx09-tool', tool],
+    ['chromium', browserPath]]) {
+    if (!fs.existsSync(p)) fail(`${what} is missing: ${p}`);
+  }
+  const failures = [];
+  const files = scratch(site, who);
+  return {
+    site, tool, browserPath, fail, failures, files,
+    check: (ok, message) => { if (!ok) failures.push(message); },
+    finish(passed) {
+      if (failures.length) {
+        files.keep = true;
+        fail(failures.join('\n'));
+      }
+      console.log(`${who} test: ${passed}`);
+    },
+  };
+}
+
 // A test's scratch folder, removed at the end unless `keep` is set (a failure keeps it for a
 // look), with a folder `headless` that holds the site's sample for the headless runs.
 export function scratch(site, who) {

@@ -11,22 +11,10 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { serve } from './static_server.mjs';
-import { axeViolations as violations, launch, scratch, settled } from './shots.mjs';
+import { axeViolations as violations, launch, settled, testRun } from './shots.mjs';
 
-const [site, tool, browserPath = '/usr/bin/chromium'] = process.argv.slice(2).map((a) => path.resolve(a));
-
-function fail(message) {
-  console.error('words test: ' + message);
-  process.exit(1);
-}
-if (!site || !tool) fail('usage: words_test.mjs SITE_DIR QRX09_TOOL [CHROMIUM]');
-for (const p of [path.join(site, 'index.html'), tool, browserPath]) {
-  if (!fs.existsSync(p)) fail('missing: ' + p);
-}
-
-const failures = [];
-const check = (ok, message) => { if (!ok) failures.push(message); };
-const scratchDir = scratch(site, 'words');
+const run = testRun('words', [['the page', 'index.html']]);
+const { site, tool, browserPath, fail, failures, check } = run;
 
 // A walk through both menus, a text's pages, the help page and a save; after each step the
 // address the page should show.
@@ -46,10 +34,10 @@ const steps = [
 ];
 
 // The headless run's utterances; a save's notice names the folder it was saved in.
-const speech = path.join(scratchDir.work, 'speech.jsonl');
-fs.writeFileSync(path.join(scratchDir.work, 'walk.txt'), steps.flatMap((s) => s.script).join('\n') + '\n');
-execFileSync(tool, ['play', path.join(scratchDir.work, 'walk.txt'), '--speech', speech],
-  { cwd: scratchDir.headless, encoding: 'utf8', timeout: 120000 });
+const speech = path.join(run.files.work, 'speech.jsonl');
+fs.writeFileSync(path.join(run.files.work, 'walk.txt'), steps.flatMap((s) => s.script).join('\n') + '\n');
+execFileSync(tool, ['play', path.join(run.files.work, 'walk.txt'), '--speech', speech],
+  { cwd: run.files.headless, encoding: 'utf8', timeout: 120000 });
 const savedIn = (u) => (u.kind === 'notice' ? { ...u, text: u.text.replace(/ \/.*\//, ' ') } : u);
 const expected = fs.readFileSync(speech, 'utf8').trim().split('\n').map((l) => savedIn(JSON.parse(l)));
 
@@ -224,8 +212,4 @@ try {
   await browser.close();
 }
 
-if (failures.length) {
-  scratchDir.keep = true;
-  fail(failures.join('\n'));
-}
-console.log(`words test: ${expected.length} utterances as the headless run says them, the address, Copy link, Read aloud and axe pass`);
+run.finish(`${expected.length} utterances as the headless run says them, the address, Copy link, Read aloud and axe pass`);

@@ -41,6 +41,8 @@
   if (window.ResizeObserver) new ResizeObserver(fit).observe(view);
   window.addEventListener('orientationchange', fit);
   window.qrxLayout = {
+    screenWidth,
+    screenHeight,
     canvasSize,
     fit,
     toggleFill() {

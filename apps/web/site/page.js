@@ -19,6 +19,7 @@
   const restart = document.getElementById('restart');
   const heading = document.getElementById('heading');
   const say = qrxWords.say;
+  const { screenWidth, screenHeight } = qrxLayout;
   const context = canvas.getContext ? canvas.getContext('2d', { alpha: false }) : null;
 
   // KeyboardEvent.code to USB usage codes, for the host's table of extended keys.
@@ -90,8 +91,8 @@
     },
     frameDue: () => frameDue,
     present(pointer) {
-      const pixels = new Uint8ClampedArray(HEAPU8.buffer, pointer, 640 * 480 * 4);
-      context.putImageData(new ImageData(pixels, 640, 480), 0, 0);
+      const pixels = new Uint8ClampedArray(HEAPU8.buffer, pointer, screenWidth * screenHeight * 4);
+      context.putImageData(new ImageData(pixels, screenWidth, screenHeight), 0, 0);
       page.presents.push(performance.now());
       frameDue = false;
       requestAnimationFrame(() => {
@@ -196,9 +197,9 @@
   // The mouse, through the CSS scale to screen coordinates.
   function screenPoint(e) {
     const r = canvas.getBoundingClientRect();
-    const x = Math.floor((e.clientX - r.left) * 640 / r.width);
-    const y = Math.floor((e.clientY - r.top) * 480 / r.height);
-    return [Math.min(639, Math.max(0, x)), Math.min(479, Math.max(0, y))];
+    const x = Math.floor((e.clientX - r.left) * screenWidth / r.width);
+    const y = Math.floor((e.clientY - r.top) * screenHeight / r.height);
+    return [Math.min(screenWidth - 1, Math.max(0, x)), Math.min(screenHeight - 1, Math.max(0, y))];
   }
   const buttonOf = { 0: 0, 2: 1 };
   const held = new Set(); // the buttons pressed on the canvas
@@ -392,8 +393,8 @@
   function holdView(hold) {
     if (hold && !heldFrame && !canvas.hidden) {
       heldFrame = document.createElement('canvas');
-      heldFrame.width = 640;
-      heldFrame.height = 480;
+      heldFrame.width = screenWidth;
+      heldFrame.height = screenHeight;
       heldFrame.getContext('2d').drawImage(canvas, 0, 0);
       heldFrame.id = 'held-screen';
       heldFrame.setAttribute('aria-hidden', 'true');

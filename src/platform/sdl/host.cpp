@@ -100,7 +100,7 @@ void host_wait_for_input(uint32_t ms) {
     s.input_came = false;
     sdl_backend::pump_events();
     sdl_backend::clear_note_if_due();
-    sdl_backend::show_reading_aloud_note();
+    sdl_backend::show_waiting_note();
     sdl_backend::present_if_due();
     if (ms > 0 && !s.input_came && !s.closing) {
         uint32_t sleep = std::min(ms, longest_sleep_ms);

@@ -24,16 +24,8 @@ struct reading_state {
     bool on = false;
     SPDConnection* connection = nullptr;
     bool failure_said = false; // the service's absence is said once a run
-    std::string note;          // waiting for the window's title
 };
 reading_state reading;
-
-void note(const std::string& text) {
-    if (state().window)
-        show_note(text);
-    else
-        reading.note = text;
-}
 
 bool has_voice(SPDConnection* c) {
     SPDVoice** voices = spd_list_synthesis_voices(c);
@@ -86,7 +78,8 @@ void fail(const std::string& why) {
                 .c_str());
     }
     reading.failure_said = true;
-    note(gettext("reading aloud off: speech-dispatcher is not installed or not running"));
+    show_note_once_shown(
+        gettext("reading aloud off: speech-dispatcher is not installed or not running"));
 }
 
 void hear(const utterance& said) {
@@ -107,7 +100,7 @@ void set_reading_aloud(bool on, bool announce) {
         disconnect();
         reading.on = false;
         set_words_sink(nullptr);
-        note(gettext("reading aloud off"));
+        show_note_once_shown(gettext("reading aloud off"));
         return;
     }
     std::string why;
@@ -122,18 +115,12 @@ void set_reading_aloud(bool on, bool announce) {
         speak(words_table::no_voice);
     else if (announce)
         speak(words_table::reading_on);
-    note(voice ? gettext("reading aloud on")
-               : gettext("reading aloud on, but without a Hungarian voice"));
+    show_note_once_shown(voice ? gettext("reading aloud on")
+                               : gettext("reading aloud on, but without a Hungarian voice"));
 }
 
 void toggle_reading_aloud() {
     set_reading_aloud(!reading.on);
-}
-
-void show_reading_aloud_note() {
-    if (reading.note.empty() || !state().window) return;
-    show_note(reading.note);
-    reading.note.clear();
 }
 
 void end_reading_aloud() {

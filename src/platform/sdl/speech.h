@@ -10,8 +10,6 @@ namespace sdl_backend {
 // service says so.
 void set_reading_aloud(bool on, bool announce = true);
 void toggle_reading_aloud();
-// At each wait: a note about reading aloud that came before the window could show it.
-void show_reading_aloud_note();
 // The connection closes with the window program.
 void end_reading_aloud();
 

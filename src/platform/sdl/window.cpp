@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <libintl.h>
+#include <string>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QRX09_LEAK_CHECKED 1
@@ -271,11 +273,27 @@ bool open_window() {
     return true;
 }
 
+namespace {
+std::string waiting_note; // given while no window could show it
+} // namespace
+
 void show_note(const std::string& note) {
     auto& s = state();
     if (!s.window) return;
     SDL_SetWindowTitle(s.window, (std::string(window_title) + " \u2014 " + note).c_str());
     s.note_until_ms = now_ms() + note_shown_ms;
+}
+
+void show_note_once_shown(const std::string& note) {
+    if (state().window)
+        show_note(note);
+    else
+        waiting_note = note;
+}
+
+void show_waiting_note() {
+    if (waiting_note.empty() || !state().window) return;
+    show_note(std::exchange(waiting_note, std::string()));
 }
 
 void clear_note_if_due() {

@@ -59,6 +59,10 @@ void window_gone();
 // A note in the window's title for a few seconds; and back to the plain title once it is due.
 void show_note(const std::string& note);
 void clear_note_if_due();
+// The same, or when there is no window yet, waiting for one: each wait shows it once there is.
+void show_note_once_shown(const std::string& note);
+void show_waiting_note();
+
 // Writes the screen as shown, 640x480, as a PNG into the user's pictures folder; returns the
 // note that says where, or why not.
 std::string take_screenshot();
