@@ -1,6 +1,6 @@
-// A text's pages, counted by every part that counts them: the viewer's count (the text walk's
-// total) against the pages the export lays out from the walk's steps, the UTF-8 text's page
-// feeds and the check's warning beyond the reader's 50.
+// A text's pages, counted by every part that counts them: the viewer's scan of the bytes
+// against the text walk's pages as the export lays them out, the UTF-8 text's page feeds and
+// the check's warning beyond the reader's 50.
 #include "check/text_layout.h"
 #include "content/text_utf8.h"
 #include "export/text_pages.h"

@@ -21,7 +21,9 @@ uint32_t start_after(int32_t q) {
 } // namespace
 
 uint32_t page_count(const uint8_t* text, uint16_t length) {
-    return text_page_total(text, length);
+    uint32_t breaks = 0;
+    for (uint32_t i = 0; i < length; ++i) breaks += text_byte_ends_page(text[i]);
+    return breaks + 1;
 }
 
 uint32_t previous_page_start(const uint8_t* text, uint16_t length, uint32_t position) {
