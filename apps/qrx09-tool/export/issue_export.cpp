@@ -103,7 +103,8 @@ struct exporter {
 
     void pictures(std::string_view bytes) {
         c.pictures = read_pictures(bytes);
-        for (picture_entry& p : c.pictures) {
+        std::vector<uint8_t> pixels; // of the picture being written, one at a time
+        for (const picture_entry& p : c.pictures) {
             std::string name =
                 "picture " + std::to_string(p.number) + " (" + range_words(p.offset, p.size) + ")";
             if (!content_readable) {
@@ -115,7 +116,7 @@ struct exporter {
                 continue;
             }
             if (!decode_picture(content, static_cast<uint32_t>(p.offset),
-                                static_cast<int16_t>(p.number), p.width, p.height, &p.pixels)) {
+                                static_cast<int16_t>(p.number), p.width, p.height, &pixels)) {
                 problem(name + ": the reader's decoder draws nothing of it; it is not exported");
                 continue;
             }
@@ -123,7 +124,7 @@ struct exporter {
             output_file file;
             std::string error;
             if (begin(p.file_name(), &file) &&
-                write_indexed_png(&file, p.width, p.height, p.pixels.data(), p.palette, &error) &&
+                write_indexed_png(&file, p.width, p.height, pixels.data(), p.palette, &error) &&
                 file.commit())
                 c.files.insert(p.file_name());
             else if (!error.empty() && !out.failed())
