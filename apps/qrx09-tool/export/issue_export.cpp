@@ -273,7 +273,12 @@ struct exporter {
     }
 
     void site() {
-        for (const auto& [name, text] : web_site(c)) write(name, text);
+        write("style.css", web_style_sheet());
+        for (size_t i = 0; i < c.texts.size(); ++i) {
+            const std::string name = c.texts[i].name() + ".html";
+            output_file file;
+            if (begin(name, &file) && put_web_page(c, i, &file)) done(name, &file);
+        }
     }
 
     void book() {
