@@ -341,7 +341,7 @@ struct exporter {
         m["date"] = utc_timestamp(date);
         json texts = json::array();
         for (const text_entry& t : all_texts) texts.push_back(text_record(t));
-        m["texts"] = texts;
+        m["texts"] = std::move(texts);
         json pictures = json::array();
         for (const picture_entry& p : c.pictures) {
             json r;
@@ -354,10 +354,10 @@ struct exporter {
             r["file"] = c.has(p.file_name()) ? json(p.file_name()) : json(nullptr);
             pictures.push_back(r);
         }
-        m["pictures"] = pictures;
+        m["pictures"] = std::move(pictures);
         json all_problems = problems;
         for (const std::string& a : absent) all_problems.push_back(a);
-        m["problems"] = all_problems;
+        m["problems"] = std::move(all_problems);
         // The manifest describes the export's own folder (data/ in a bag).
         json files = json::array();
         json checksums = json::object();
@@ -367,10 +367,13 @@ struct exporter {
             checksums[f.substr(base.size())] = out.checksums().at(f);
         }
         files.push_back(manifest_name);
-        m["files"] = files;
+        m["files"] = std::move(files);
         m["generator"] = options.generator;
-        m["checksums"] = checksums;
-        write(manifest_name, m.dump(2) + "\n");
+        m["checksums"] = std::move(checksums);
+        std::string text = m.dump(2);
+        m = nullptr; // its tree freed before the text is written
+        text += '\n';
+        write(manifest_name, text);
     }
 
     // The bag's tag files, made from the checksums of everything under data/.
