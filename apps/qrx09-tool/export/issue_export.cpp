@@ -83,7 +83,7 @@ struct exporter {
 
     void texts(std::string_view bytes) {
         all_texts = read_texts(bytes);
-        for (const text_entry& t : all_texts) {
+        for (text_entry& t : all_texts) {
             if (t.bytes_in_file == 0) {
                 problem(text_words(t) + (content_readable
                                              ? ": the file ends before it, so it is not exported"
@@ -94,10 +94,13 @@ struct exporter {
                 problem(text_words(t) + ": the file ends after " + std::to_string(t.bytes_in_file) +
                         " of its " + std::to_string(t.length) +
                         " bytes; only those are exported, the rest is blank as in the reader");
+            // The text's bytes are kept once, with the texts exported.
+            std::string text = std::move(t.bytes);
             c.texts.push_back(t);
+            c.texts.back().bytes = std::move(text);
             if (stopping()) return;
-            c.pages.push_back(lay_out_text(t.bytes));
-            write(t.name() + ".txt", text_to_utf8(t.bytes));
+            c.pages.push_back(lay_out_text(c.texts.back().bytes));
+            write(t.name() + ".txt", text_to_utf8(c.texts.back().bytes));
         }
     }
 
