@@ -16,8 +16,10 @@ size_t characters(std::string_view utf8) {
 }
 
 bool any_file(const export_contents& c, const std::string& prefix) {
-    auto it = c.files.lower_bound(prefix);
-    return it != c.files.end() && it->rfind(prefix, 0) == 0;
+    if (!c.written) return false;
+    const std::string start = c.base + prefix;
+    auto it = c.written->lower_bound(start);
+    return it != c.written->end() && it->first.rfind(start, 0) == 0;
 }
 
 // A path in a bag manifest: the line breaks and the percent sign are escaped.

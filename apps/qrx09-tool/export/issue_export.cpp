@@ -71,14 +71,11 @@ struct exporter {
     bool stopping() const { return out.failed() || interruption_signal() != 0; }
 
     void write(const std::string& name, std::string_view bytes) {
-        if (!stopping() && out.write(base + name, bytes)) c.files.insert(name);
+        if (!stopping()) out.write(base + name, bytes);
     }
-    // Starts one of the export's files; commit it with `done`.
+    // Starts one of the export's files, to be committed.
     bool begin(const std::string& name, output_file* file) {
         return !stopping() && out.begin(base + name, file);
-    }
-    void done(const std::string& name, output_file* file) {
-        if (file->commit()) c.files.insert(name);
     }
 
     void texts(std::string_view bytes) {
@@ -126,12 +123,11 @@ struct exporter {
             if (stopping()) return;
             output_file file;
             std::string error;
-            if (begin(p.file_name(), &file) &&
+            const bool written =
+                begin(p.file_name(), &file) &&
                 write_indexed_png(&file, p.width, p.height, pixels.data(), p.palette, &error) &&
-                file.commit())
-                c.files.insert(p.file_name());
-            else if (!error.empty() && !out.failed())
-                problem(name + ": " + error);
+                file.commit();
+            if (!written && !error.empty() && !out.failed()) problem(name + ": " + error);
         }
     }
 
@@ -205,11 +201,11 @@ struct exporter {
             taken[number] = true;
             output_file file;
             std::string error;
-            if (out.begin(base + shots[number], &file) &&
+            const bool written =
+                out.begin(base + shots[number], &file) &&
                 write_screen_png(&file, headless::frame(), headless::palette(), &error) &&
-                file.commit())
-                c.files.insert(shots[number]);
-            else if (!error.empty() && !out.failed())
+                file.commit();
+            if (!written && !error.empty() && !out.failed())
                 problem("screens: " + shots[number] + ": " + error);
             return !stopping();
         };
@@ -244,13 +240,13 @@ struct exporter {
                 if (!stopping()) out.fail("cannot narrate " + c.texts[i].title + ": " + error);
                 return;
             }
-            done(name, &file);
+            file.commit();
         }
     }
 
     void all_texts_file() {
         output_file file;
-        if (begin(all_texts_name, &file) && put_all_texts(c, &file)) done(all_texts_name, &file);
+        if (begin(all_texts_name, &file) && put_all_texts(c, &file)) file.commit();
     }
 
     // The search box's files and the site's index; without them the site has no search.
@@ -268,11 +264,10 @@ struct exporter {
                 if (!stopping()) absent.push_back("the site has no search: " + why);
                 return;
             }
-            done(name, &file);
+            file.commit();
         }
         output_file file;
-        if (begin(search_index_name, &file) && put_search_index(c.texts, &file))
-            done(search_index_name, &file);
+        if (begin(search_index_name, &file) && put_search_index(c.texts, &file)) file.commit();
     }
 
     void site() {
@@ -280,7 +275,7 @@ struct exporter {
         for (size_t i = 0; i < c.texts.size(); ++i) {
             const std::string name = c.texts[i].name() + ".html";
             output_file file;
-            if (begin(name, &file) && put_web_page(c, i, &file)) done(name, &file);
+            if (begin(name, &file) && put_web_page(c, i, &file)) file.commit();
         }
     }
 
@@ -306,7 +301,7 @@ struct exporter {
                 out.fail(error);
             return;
         }
-        if (out.commit_written(temporary, base + name)) c.files.insert(name);
+        out.commit_written(temporary, base + name);
     }
 
     json text_record(const text_entry& t) const {
@@ -433,6 +428,8 @@ export_result export_issue(const fs::path& content_file, const fs::path& folder,
     e.content_size = size;
     e.date = options.date ? *options.date : std::time(nullptr);
     if (options.bag) e.base = bag_payload;
+    e.c.written = &e.out.checksums();
+    e.c.base = e.base;
     e.texts(bytes);
     e.pictures(bytes);
     if (e.content_readable && !e.stopping()) e.screens();
