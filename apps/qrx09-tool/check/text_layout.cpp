@@ -2,13 +2,15 @@
 
 #include "content/content_file.h"
 #include "content/text_walk.h"
+#include "platform/screen_geometry.h"
 
 #include <cstdint>
 
 namespace {
 
-constexpr int left = 15, top = 40;                   // the viewer's pen at the start of a page
-constexpr int right_limit = 623, bottom_limit = 438; // the work area's last column and row
+// The viewer's pen at the start of a page, and the work area's last column and row.
+constexpr int left = work_area.x1, top = work_area.y1;
+constexpr int right_limit = work_area.x2, bottom_limit = work_area.y2;
 constexpr int max_pages = 50;
 
 struct cell {

@@ -4,19 +4,22 @@
 
 #include "content/text_utf8.h"
 #include "platform/calendar.h"
+#include "platform/code_page.h"
 
 namespace {
 
-size_t characters(const std::string& utf8) {
+size_t characters(std::string_view utf8) {
     size_t n = 0;
-    for (char c : utf8)
-        if ((static_cast<uint8_t>(c) & 0xC0) != 0x80) ++n;
+    char32_t character;
+    for (size_t at = 0; at < utf8.size(); ++n) decode_utf8(utf8, &at, &character);
     return n;
 }
 
 bool any_file(const export_contents& c, const std::string& prefix) {
-    auto it = c.files.lower_bound(prefix);
-    return it != c.files.end() && it->rfind(prefix, 0) == 0;
+    if (!c.written) return false;
+    const std::string start = c.base + prefix;
+    auto it = c.written->lower_bound(start);
+    return it != c.written->end() && it->first.rfind(start, 0) == 0;
 }
 
 // A path in a bag manifest: the line breaks and the percent sign are escaped.

@@ -120,12 +120,15 @@ std::string nav_document(const export_contents& c, bool cover) {
            "<li><a href=\"title.xhtml\">" +
            std::string(issue_title) + "</a></li>\n" + nav_items(c, article_table) +
            "</ol>\n</nav>\n";
+    // One entry a page: appended in place, never copied.
     std::string pages = page_list(c);
-    if (!pages.empty())
+    if (!pages.empty()) {
         out += "<nav epub:type=\"page-list\" role=\"doc-pagelist\" id=\"page-list\" "
                "aria-labelledby=\"page-list-title\" hidden=\"hidden\">\n"
-               "<h2 id=\"page-list-title\">Oldalak</h2>\n<ol>\n" +
-               pages + "</ol>\n</nav>\n";
+               "<h2 id=\"page-list-title\">Oldalak</h2>\n<ol>\n";
+        out += pages;
+        out += "</ol>\n</nav>\n";
+    }
     out += "<nav epub:type=\"landmarks\" id=\"landmarks\" aria-labelledby=\"landmarks-title\" "
            "hidden=\"hidden\">\n<h2 id=\"landmarks-title\">Tájékozódási pontok</h2>\n<ol>\n";
     if (cover) out += "<li><a epub:type=\"cover\" href=\"cover.xhtml\">Borító</a></li>\n";

@@ -6,7 +6,7 @@
 #include "export/text_pages.h"
 
 #include <ctime>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,10 +14,13 @@ struct export_contents {
     std::vector<text_entry> texts;             // in reading order
     std::vector<std::vector<text_page>> pages; // each text's pages
     std::vector<picture_entry> pictures;       // 0..10
-    std::set<std::string> files;               // written so far, relative to the folder
+    // The folder's files written so far, each with its checksum (output_dir::checksums), and
+    // where the export lies in the folder ("data/" in a bag): files are named relative to it.
+    const std::map<std::string, std::string>* written = nullptr;
+    std::string base;
     std::vector<std::vector<line_clip>> clips; // each text's spoken lines (when narrated)
 
-    bool has(const std::string& file) const { return files.count(file) > 0; }
+    bool has(const std::string& file) const { return written && written->count(base + file) > 0; }
     static std::string screen_name(const text_entry& t, size_t page) {
         return "screens/" + t.name() + "-" + std::to_string(page + 1) + ".png";
     }

@@ -18,7 +18,6 @@ struct picture_entry {
     bool readable = false;              // header and palette lie in the file and make sense
     std::string problem;                // why not, in plain words
     std::array<uint8_t, 768> palette{}; // 8-bit (red, green, blue) as stored
-    std::vector<uint8_t> pixels;        // width x height, filled by the decoder
     std::string file_name() const;      // "pictures/NN.png"
 };
 

@@ -71,19 +71,16 @@ struct exporter {
     bool stopping() const { return out.failed() || interruption_signal() != 0; }
 
     void write(const std::string& name, std::string_view bytes) {
-        if (!stopping() && out.write(base + name, bytes)) c.files.insert(name);
+        if (!stopping()) out.write(base + name, bytes);
     }
-    // Starts one of the export's files; commit it with `done`.
+    // Starts one of the export's files, to be committed.
     bool begin(const std::string& name, output_file* file) {
         return !stopping() && out.begin(base + name, file);
-    }
-    void done(const std::string& name, output_file* file) {
-        if (file->commit()) c.files.insert(name);
     }
 
     void texts(std::string_view bytes) {
         all_texts = read_texts(bytes);
-        for (const text_entry& t : all_texts) {
+        for (text_entry& t : all_texts) {
             if (t.bytes_in_file == 0) {
                 problem(text_words(t) + (content_readable
                                              ? ": the file ends before it, so it is not exported"
@@ -94,16 +91,20 @@ struct exporter {
                 problem(text_words(t) + ": the file ends after " + std::to_string(t.bytes_in_file) +
                         " of its " + std::to_string(t.length) +
                         " bytes; only those are exported, the rest is blank as in the reader");
+            // The text's bytes are kept once, with the texts exported.
+            std::string text = std::move(t.bytes);
             c.texts.push_back(t);
+            c.texts.back().bytes = std::move(text);
             if (stopping()) return;
-            c.pages.push_back(lay_out_text(t.bytes));
-            write(t.name() + ".txt", text_to_utf8(t.bytes));
+            c.pages.push_back(lay_out_text(c.texts.back().bytes));
+            write(t.name() + ".txt", text_to_utf8(c.texts.back().bytes));
         }
     }
 
     void pictures(std::string_view bytes) {
         c.pictures = read_pictures(bytes);
-        for (picture_entry& p : c.pictures) {
+        std::vector<uint8_t> pixels; // of the picture being written, one at a time
+        for (const picture_entry& p : c.pictures) {
             std::string name =
                 "picture " + std::to_string(p.number) + " (" + range_words(p.offset, p.size) + ")";
             if (!content_readable) {
@@ -115,19 +116,18 @@ struct exporter {
                 continue;
             }
             if (!decode_picture(content, static_cast<uint32_t>(p.offset),
-                                static_cast<int16_t>(p.number), p.width, p.height, &p.pixels)) {
+                                static_cast<int16_t>(p.number), p.width, p.height, &pixels)) {
                 problem(name + ": the reader's decoder draws nothing of it; it is not exported");
                 continue;
             }
             if (stopping()) return;
             output_file file;
             std::string error;
-            if (begin(p.file_name(), &file) &&
-                write_indexed_png(&file, p.width, p.height, p.pixels.data(), p.palette, &error) &&
-                file.commit())
-                c.files.insert(p.file_name());
-            else if (!error.empty() && !out.failed())
-                problem(name + ": " + error);
+            const bool written =
+                begin(p.file_name(), &file) &&
+                write_indexed_png(&file, p.width, p.height, pixels.data(), p.palette, &error) &&
+                file.commit();
+            if (!written && !error.empty() && !out.failed()) problem(name + ": " + error);
         }
     }
 
@@ -201,11 +201,11 @@ struct exporter {
             taken[number] = true;
             output_file file;
             std::string error;
-            if (out.begin(base + shots[number], &file) &&
+            const bool written =
+                out.begin(base + shots[number], &file) &&
                 write_screen_png(&file, headless::frame(), headless::palette(), &error) &&
-                file.commit())
-                c.files.insert(shots[number]);
-            else if (!error.empty() && !out.failed())
+                file.commit();
+            if (!written && !error.empty() && !out.failed())
                 problem("screens: " + shots[number] + ": " + error);
             return !stopping();
         };
@@ -240,13 +240,13 @@ struct exporter {
                 if (!stopping()) out.fail("cannot narrate " + c.texts[i].title + ": " + error);
                 return;
             }
-            done(name, &file);
+            file.commit();
         }
     }
 
     void all_texts_file() {
         output_file file;
-        if (begin(all_texts_name, &file) && put_all_texts(c, &file)) done(all_texts_name, &file);
+        if (begin(all_texts_name, &file) && put_all_texts(c, &file)) file.commit();
     }
 
     // The search box's files and the site's index; without them the site has no search.
@@ -264,15 +264,19 @@ struct exporter {
                 if (!stopping()) absent.push_back("the site has no search: " + why);
                 return;
             }
-            done(name, &file);
+            file.commit();
         }
         output_file file;
-        if (begin(search_index_name, &file) && put_search_index(c.texts, &file))
-            done(search_index_name, &file);
+        if (begin(search_index_name, &file) && put_search_index(c.texts, &file)) file.commit();
     }
 
     void site() {
-        for (const auto& [name, text] : web_site(c)) write(name, text);
+        write("style.css", web_style_sheet());
+        for (size_t i = 0; i < c.texts.size(); ++i) {
+            const std::string name = c.texts[i].name() + ".html";
+            output_file file;
+            if (begin(name, &file) && put_web_page(c, i, &file)) file.commit();
+        }
     }
 
     void book() {
@@ -297,7 +301,7 @@ struct exporter {
                 out.fail(error);
             return;
         }
-        if (out.commit_written(temporary, base + name)) c.files.insert(name);
+        out.commit_written(temporary, base + name);
     }
 
     json text_record(const text_entry& t) const {
@@ -335,7 +339,7 @@ struct exporter {
         m["date"] = utc_timestamp(date);
         json texts = json::array();
         for (const text_entry& t : all_texts) texts.push_back(text_record(t));
-        m["texts"] = texts;
+        m["texts"] = std::move(texts);
         json pictures = json::array();
         for (const picture_entry& p : c.pictures) {
             json r;
@@ -348,10 +352,10 @@ struct exporter {
             r["file"] = c.has(p.file_name()) ? json(p.file_name()) : json(nullptr);
             pictures.push_back(r);
         }
-        m["pictures"] = pictures;
+        m["pictures"] = std::move(pictures);
         json all_problems = problems;
         for (const std::string& a : absent) all_problems.push_back(a);
-        m["problems"] = all_problems;
+        m["problems"] = std::move(all_problems);
         // The manifest describes the export's own folder (data/ in a bag).
         json files = json::array();
         json checksums = json::object();
@@ -361,10 +365,13 @@ struct exporter {
             checksums[f.substr(base.size())] = out.checksums().at(f);
         }
         files.push_back(manifest_name);
-        m["files"] = files;
+        m["files"] = std::move(files);
         m["generator"] = options.generator;
-        m["checksums"] = checksums;
-        write(manifest_name, m.dump(2) + "\n");
+        m["checksums"] = std::move(checksums);
+        std::string text = m.dump(2);
+        m = nullptr; // its tree freed before the text is written
+        text += '\n';
+        write(manifest_name, text);
     }
 
     // The bag's tag files, made from the checksums of everything under data/.
@@ -421,6 +428,8 @@ export_result export_issue(const fs::path& content_file, const fs::path& folder,
     e.content_size = size;
     e.date = options.date ? *options.date : std::time(nullptr);
     if (options.bag) e.base = bag_payload;
+    e.c.written = &e.out.checksums();
+    e.c.base = e.base;
     e.texts(bytes);
     e.pictures(bytes);
     if (e.content_readable && !e.stopping()) e.screens();

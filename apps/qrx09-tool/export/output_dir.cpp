@@ -70,21 +70,23 @@ void output_file::discard() {
     }
 }
 
-bool output_file::flush() {
-    if (!write_all(fd_, buffer_)) {
+bool output_file::flush(std::string_view more) {
+    if (!write_all(fd_, buffer_) || !write_all(fd_, more)) {
         dir_->fail(errno, dir_->root() / relative_);
         return false;
     }
-    dir_->bytes_written_ += buffer_.size();
+    dir_->bytes_written_ += buffer_.size() + more.size();
     buffer_.clear();
     return true;
 }
 
+// Bytes that fill the buffer go out with it straight from where they are, never copied into it.
 bool output_file::put(std::string_view bytes) {
     if (fd_ < 0 || dir_->failed()) return false;
     sum_.add(bytes);
+    if (buffer_.size() + bytes.size() >= file_buffer_size) return flush(bytes);
     buffer_ += bytes;
-    return buffer_.size() < file_buffer_size || flush();
+    return true;
 }
 
 bool output_file::commit() {

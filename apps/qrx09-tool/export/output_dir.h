@@ -36,7 +36,8 @@ class output_file {
 
   private:
     friend class output_dir;
-    bool flush();
+    // Writes out the buffer, then `more`.
+    bool flush(std::string_view more = {});
     void discard();
 
     output_dir* dir_ = nullptr;

@@ -50,15 +50,11 @@ class console_silenced {
 
 bool run_reader(const fs::path& work, const screen_run& run, const screen_taker& take,
                 std::string* error) {
-    std::string script;
-    for (const std::string& line : run.lines) script += line + "\n";
     std::vector<headless::script_line> lines;
-    if (!headless::parse_script(script, &lines, error)) {
+    if (!headless::parse_script(run.script, &lines, error)) {
         *error = "the screens' script: " + *error;
         return false;
     }
-    script.clear();
-    script.shrink_to_fit();
     std::error_code ec;
     fs::path saved = fs::current_path(ec);
     fs::current_path(work, ec);

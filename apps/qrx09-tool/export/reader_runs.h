@@ -17,9 +17,9 @@ bool decode_picture(const std::filesystem::path& content_file, uint32_t position
 // A scripted run of the reader: keys and screens, one script line each ("key Enter", or
 // "screen N" for the screen shown when the reader next waits).
 struct screen_run {
-    std::vector<std::string> lines;
-    void key(const std::string& name) { lines.push_back("key " + name); }
-    void screen(size_t number) { lines.push_back("dump " + std::to_string(number)); }
+    std::string script;
+    void key(const std::string& name) { script += "key " + name + "\n"; }
+    void screen(size_t number) { script += "dump " + std::to_string(number) + "\n"; }
 };
 
 // Called with a screen's number as the reader shows it, its frame and palette on the machine

@@ -1,38 +1,9 @@
 #include "export/speech_libraries.h"
 
-#include "platform/shared_library.h"
+#include "export/library_table.h"
 
-namespace {
-
-// Looks one function up by its name; false when the library lacks it.
-template <class F> bool find(shared_library* handle, const char* name, F* function) {
-    *function = reinterpret_cast<F>(shared_library_function(handle, name));
-    return *function != nullptr;
-}
-
-// Loads a library once and fills its table with `fill`; the table, or null and *error.
-template <class Table, class Fill>
-const Table* load_once(const char* name, int version, const char* shown, Fill fill,
-                       std::string* error) {
-    static Table table{};
-    static bool loaded = false;
-    if (loaded) return &table;
-    std::string why;
-    shared_library* handle = load_shared_library(name, version, &why);
-    if (!handle) {
-        *error = std::string("cannot load ") + shown + ": " + why;
-        return nullptr;
-    }
-    if (!fill(handle, &table)) {
-        *error = std::string("cannot load ") + shown + ": a function is missing from it";
-        unload_shared_library(handle);
-        return nullptr;
-    }
-    loaded = true;
-    return &table;
-}
-
-} // namespace
+using library_table::find;
+using library_table::load_once;
 
 const espeak_library* load_espeak_library(std::string* error) {
     return load_once<espeak_library>(

@@ -1,6 +1,7 @@
 #include "export/text_pages.h"
 
 #include "content/content_file.h"
+#include "content/text_utf8.h"
 #include "content/text_walk.h"
 #include "platform/code_page.h"
 
@@ -30,9 +31,7 @@ std::vector<text_page> lay_out_text(std::string_view bytes) {
             cells.insert(cells.end(), 3, text_cell{U' ', step.highlight});
             break;
         case text_step_kind::glyph:
-            // The glyph of 0x00 is empty: a blank cell.
-            cells.push_back({step.byte == 0 ? U' ' : code_page_to_unicode(step.byte),
-                             step.highlight, step.byte});
+            cells.push_back({text_glyph_character(step.byte), step.highlight, step.byte});
             break;
         case text_step_kind::picture:
             if (step.number < picture_count)

@@ -1,6 +1,7 @@
 #include "export/web_site.h"
 
 #include "content/menu_tables.h"
+#include "export/output_dir.h"
 #include "export/page_markup.h"
 #include "export/site_search.h"
 
@@ -84,36 +85,6 @@ picture_ref web_picture(const void* context, int number, int page) {
     return {p.file_name(), p.width, p.height, picture_alt(p, pair->second->title, page)};
 }
 
-std::string text_page_html(const export_contents& c, size_t index) {
-    const text_entry& t = c.texts[index];
-    std::string out = head(c, t.title + " – " + issue_title);
-    out += "<header>\n<nav aria-label=\"Lapozás\"><ul>\n<li><a "
-           "href=\"index.html\">Tartalom</a></li>\n";
-    if (index > 0) {
-        const text_entry& p = c.texts[index - 1];
-        out += "<li><a rel=\"prev\" href=\"" + p.name() +
-               ".html\">Előző: " + escape_markup(p.title) + "</a></li>\n";
-    }
-    if (index + 1 < c.texts.size()) {
-        const text_entry& n = c.texts[index + 1];
-        out += "<li><a rel=\"next\" href=\"" + n.name() +
-               ".html\">Következő: " + escape_markup(n.title) + "</a></li>\n";
-    }
-    out += "</ul></nav>\n<h1>" + escape_markup(t.title) + "</h1>\n</header>\n<main>\n";
-    const std::string audio = export_contents::audio_name(t);
-    if (c.has(audio))
-        out += "<p class=\"narration\"><audio controls=\"controls\" preload=\"none\" src=\"" +
-               audio + "\" aria-label=\"A szöveg felolvasva\"></audio></p>\n";
-    std::pair<const export_contents*, const text_entry*> context{&c, &t};
-    const auto& pages = c.pages[index];
-    for (size_t p = 0; p < pages.size(); ++p) {
-        std::string screen = export_contents::screen_name(t, p);
-        out += page_section(pages[p], static_cast<int>(p + 1), picture_layout::in_place,
-                            web_picture, &context, c.has(screen) ? screen : "");
-    }
-    return out + "</main>\n" + tail(c);
-}
-
 // A section of links to those of the files that were written; nothing when none was.
 std::string links_section(const export_contents& c, const char* heading,
                           std::initializer_list<std::pair<const char*, const char*>> links) {
@@ -170,12 +141,40 @@ std::string picture_alt(const picture_entry& p, const std::string& belongs_to, i
            " képpont";
 }
 
-std::vector<std::pair<std::string, std::string>> web_site(const export_contents& contents) {
-    std::vector<std::pair<std::string, std::string>> site;
-    site.emplace_back("style.css", style_sheet(picture_layout::in_place));
-    for (size_t i = 0; i < contents.texts.size(); ++i)
-        site.emplace_back(contents.texts[i].name() + ".html", text_page_html(contents, i));
-    return site;
+std::string web_style_sheet() {
+    return style_sheet(picture_layout::in_place);
+}
+
+bool put_web_page(const export_contents& c, size_t index, output_file* file) {
+    const text_entry& t = c.texts[index];
+    std::string out = head(c, t.title + " – " + issue_title);
+    out += "<header>\n<nav aria-label=\"Lapozás\"><ul>\n<li><a "
+           "href=\"index.html\">Tartalom</a></li>\n";
+    if (index > 0) {
+        const text_entry& p = c.texts[index - 1];
+        out += "<li><a rel=\"prev\" href=\"" + p.name() +
+               ".html\">Előző: " + escape_markup(p.title) + "</a></li>\n";
+    }
+    if (index + 1 < c.texts.size()) {
+        const text_entry& n = c.texts[index + 1];
+        out += "<li><a rel=\"next\" href=\"" + n.name() +
+               ".html\">Következő: " + escape_markup(n.title) + "</a></li>\n";
+    }
+    out += "</ul></nav>\n<h1>" + escape_markup(t.title) + "</h1>\n</header>\n<main>\n";
+    const std::string audio = export_contents::audio_name(t);
+    if (c.has(audio))
+        out += "<p class=\"narration\"><audio controls=\"controls\" preload=\"none\" src=\"" +
+               audio + "\" aria-label=\"A szöveg felolvasva\"></audio></p>\n";
+    if (!file->put(out)) return false;
+    std::pair<const export_contents*, const text_entry*> context{&c, &t};
+    const auto& pages = c.pages[index];
+    for (size_t p = 0; p < pages.size(); ++p) {
+        std::string screen = export_contents::screen_name(t, p);
+        if (!file->put(page_section(pages[p], static_cast<int>(p + 1), picture_layout::in_place,
+                                    web_picture, &context, c.has(screen) ? screen : "")))
+            return false;
+    }
+    return file->put("</main>\n" + tail(c));
 }
 
 std::string web_index(const export_contents& contents) {

@@ -3,12 +3,15 @@
 #pragma once
 #include "export/export_contents.h"
 
+#include <cstddef>
 #include <string>
-#include <utility>
-#include <vector>
 
-// (file name, contents) of the style sheet and of every text's page; each text of contents
-// gets one.
-std::vector<std::pair<std::string, std::string>> web_site(const export_contents& contents);
+class output_file;
+
+// The site's style sheet, style.css.
+std::string web_style_sheet();
+// The page of text `index` of contents (each text gets one, NAME.html), its pages put into the
+// file one by one as each is made.
+bool put_web_page(const export_contents& contents, size_t index, output_file* file);
 // index.html, made last: it links only the files that were written.
 std::string web_index(const export_contents& contents);
